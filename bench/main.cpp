@@ -1,0 +1,17 @@
+// bench [REGEX]: prints the benchmark table, or the rows whose name matches.
+#include "bench/Documents.h"
+#include "tools/Headless.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    const tools::Headless qt;
+    try {
+        const bench::Table table(argc > 1 ? argv[1] : "");
+        bench::measureDocuments(table);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "bench: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

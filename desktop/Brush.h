@@ -1,0 +1,19 @@
+// Draws one piece of art with Qt.
+#pragma once
+
+#include "desktop/Typeface.h"
+
+class QPainter;
+
+namespace desktop {
+
+QTransform toQt(const stage::Transform& transform);
+// All that the art may cover; letters reach a little beyond their box.
+QRectF reachOf(const stage::Art& art);
+// Equal for pieces that look the same.
+std::size_t fingerprint(const stage::Art& art);
+
+// A picture that is missing or corrupt draws nothing.
+void drawArt(QPainter& painter, const stage::Art& art, const Typeface& typeface);
+
+} // namespace desktop

@@ -1,0 +1,184 @@
+#include "desktop/Painter.h"
+
+#include "desktop/Brush.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+namespace {
+
+constexpr double kRestMs = 120;
+constexpr double kLeastOpacity = 1.0 / 255;
+
+// A scale from a short ladder, at or above what the transform needs.
+double rungFor(const QTransform& transform, double pictureScale) {
+    const double needed =
+        std::max(std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22()));
+    return pictureScale * std::pow(2, std::max(0.0, std::ceil(2 * std::log2(needed / pictureScale) - 0.4)) / 2);
+}
+
+// Keeps the rectangles apart, so that no pixel is painted twice.
+void addArea(std::vector<QRect>& areas, QRect area) {
+    if (area.isEmpty())
+        return;
+    for (auto other = areas.begin(); other != areas.end();) {
+        if (other->intersects(area)) {
+            area |= *other;
+            areas.erase(other);
+            other = areas.begin();
+        } else {
+            ++other;
+        }
+    }
+    areas.push_back(area);
+}
+
+} // namespace
+
+class Painter::Collector : public stage::Canvas {
+public:
+    Collector(Painter& painter, const stage::Transform& toPicture, double opacity)
+        : painter_(painter), toPicture_(toPicture), opacity_(opacity) {}
+    void draw(const stage::Art& art) override { painter_.addStamp(art, toPicture_, opacity_); }
+
+private:
+    Painter& painter_;
+    const stage::Transform& toPicture_;
+    double opacity_;
+};
+
+void Painter::fitInto(QSize room) {
+    const QSizeF shape(stage::kStageRect.width, stage::kStageRect.height);
+    const QSize size = shape.scaled(room, Qt::KeepAspectRatio).toSize().expandedTo({1, 1});
+    if (size == picture_.size())
+        return;
+    picture_ = QImage(size, QImage::Format_RGB32);
+    cache_.clear();
+    seen_.clear();
+    fresh_ = true;
+}
+
+QRegion Painter::update(stage::Stage& stage) {
+    nowMs_ = stage.now();
+    seenBefore_ = std::exchange(seen_, {});
+    const std::vector<Stamp> before = std::exchange(stamps_, {});
+    collect(stage.root(),
+            stage::Transform::of({}, picture_.width() / stage::kStageRect.width,
+                                 picture_.height() / stage::kStageRect.height, 0),
+            1);
+    seenBefore_.clear();
+
+    QRegion changed;
+    const std::vector<QRect> areas = std::exchange(fresh_, false) ? std::vector{picture_.rect()} : changesSince(before);
+    if (areas.empty())
+        return changed;
+    QPainter painter(&picture_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const QRect& area : areas) {
+        repaint(painter, area);
+        changed += area;
+    }
+    return changed;
+}
+
+void Painter::collect(const stage::Node& node, const stage::Transform& above, double opacity) {
+    opacity *= node.alpha * node.flourish.alpha;
+    if (!node.visible || opacity < kLeastOpacity)
+        return;
+    const stage::Transform toPicture = above * node.transform();
+    Collector collector(*this, toPicture, std::min(opacity, 1.0));
+    node.draw(collector);
+    for (const auto& child : node.children())
+        collect(*child, toPicture, opacity);
+}
+
+void Painter::addStamp(const stage::Art& art, const stage::Transform& toPicture, double opacity) {
+    const QTransform transform = toQt(toPicture);
+    const QRectF reach = transform.mapRect(reachOf(art));
+    if (!reach.intersects(picture_.rect()))
+        return;
+
+    const QTransform shape(toPicture.a, toPicture.b, toPicture.c, toPicture.d, 0, 0);
+    const std::size_t print = fingerprint(art);
+    const std::size_t key = RasterCache::keyOf(print, shape);
+    const auto known = seenBefore_.find(key);
+    const bool isNew = !seenBefore_.contains(print);
+    const bool isOutline = std::holds_alternative<stage::PanelArt>(art) || std::holds_alternative<stage::PathArt>(art);
+    seen_.try_emplace(print, Seen{nowMs_});
+    Seen& seen = seen_.try_emplace(key, known != seenBefore_.end() ? known->second : Seen{nowMs_}).first->second;
+
+    Stamp stamp{0, {}, opacity, {}, {}, {}};
+    if (seen.raster.image.isNull() && (cache_.has(key) || nowMs_ - seen.sinceMs >= kRestMs || (isNew && !isOutline)))
+        seen.raster = cache_.get(art, print, shape);
+    if (!seen.raster.image.isNull()) {
+        stamp.raster = seen.raster;
+        stamp.transform = QTransform::fromTranslate(std::round(toPicture.tx), std::round(toPicture.ty));
+    } else if (isOutline) {
+        stamp.art = art;
+        stamp.transform = shape * QTransform::fromTranslate(std::round(toPicture.tx), std::round(toPicture.ty));
+    } else {
+        const double rung = rungFor(transform, picture_.width() / stage::kStageRect.width);
+        stamp.raster = cache_.get(art, print, QTransform::fromScale(rung, rung));
+        stamp.transform = QTransform::fromScale(1 / rung, 1 / rung) * transform;
+    }
+
+    const QRectF covered = stamp.art ? reachOf(art) : QRectF(stamp.raster.offset, stamp.raster.image.size());
+    const int fringe = stamp.art || stamp.transform.type() > QTransform::TxTranslate ? 1 : 0;
+    stamp.area =
+        stamp.transform.mapRect(covered).toAlignedRect().adjusted(-fringe, -fringe, fringe, fringe) & picture_.rect();
+    stamp.look = qHashMulti(key, stamp.transform, stamp.opacity, fringe);
+    if (!covered.isEmpty())
+        stamps_.push_back(std::move(stamp));
+}
+
+// A stamp has changed the picture if it is new, gone, or out of its old order.
+std::vector<QRect> Painter::changesSince(const std::vector<Stamp>& before) const {
+    std::unordered_multimap<std::size_t, std::size_t> unmatched;
+    for (std::size_t index = before.size(); index-- > 0;)
+        unmatched.emplace(before[index].look, index);
+
+    std::vector<QRect> areas;
+    std::size_t next = 0;
+    for (const Stamp& stamp : stamps_) {
+        const auto [first, last] = unmatched.equal_range(stamp.look);
+        const auto match = std::find_if(first, last, [next](const auto& old) { return old.second >= next; });
+        if (match == last) {
+            addArea(areas, stamp.area);
+            continue;
+        }
+        next = match->second + 1;
+        unmatched.erase(match);
+    }
+    for (const auto& [look, index] : unmatched)
+        addArea(areas, before[index].area);
+    return areas;
+}
+
+void Painter::repaint(QPainter& painter, const QRect& area) const {
+    const auto covers = [&area](const Stamp& stamp) {
+        return !stamp.art && !stamp.raster.image.hasAlphaChannel() && stamp.opacity == 1 &&
+               stamp.transform.type() <= QTransform::TxTranslate && stamp.area.contains(area);
+    };
+    const auto cover = std::find_if(stamps_.rbegin(), stamps_.rend(), covers);
+
+    painter.resetTransform();
+    painter.setClipRect(area);
+    painter.setOpacity(1);
+    if (cover == stamps_.rend())
+        painter.fillRect(area, Qt::white);
+    for (auto stamp = cover == stamps_.rend() ? stamps_.begin() : cover.base() - 1; stamp != stamps_.end(); ++stamp) {
+        if (!stamp->area.intersects(area))
+            continue;
+        painter.setTransform(stamp->transform);
+        painter.setOpacity(stamp->opacity);
+        if (stamp->art)
+            drawArt(painter, *stamp->art, typeface_);
+        else
+            painter.drawImage(stamp->raster.offset, stamp->raster.image);
+    }
+}
+
+} // namespace desktop

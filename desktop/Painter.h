@@ -1,0 +1,58 @@
+// Keeps a picture of the stage up to date with the processor alone, repainting only what has changed.
+//
+// Each update flattens the display tree into a list of stamps and compares it with the last one. Art at rest is
+// rasterised once, exactly as it stands, and then copied. Art that is turning or growing is drawn from a raster of
+// about its size, and made sharp when it has come to rest.
+#pragma once
+
+#include "desktop/RasterCache.h"
+#include "stage/Stage.h"
+
+#include <QRegion>
+
+#include <unordered_map>
+
+namespace desktop {
+
+class Painter {
+public:
+    explicit Painter(const Typeface& typeface) : typeface_(typeface), cache_(typeface) {}
+
+    // The picture becomes as large as fits that room with the stage's shape kept.
+    void fitInto(QSize room);
+    // Returns the part of the picture that has changed.
+    QRegion update(stage::Stage& stage);
+    const QImage& picture() const { return picture_; }
+
+private:
+    struct Stamp {
+        std::size_t look; // equal for stamps that give the same pixels
+        QRect area;       // of the picture
+        double opacity;
+        QTransform transform;
+        Raster raster;
+        std::optional<stage::Art> art; // drawn directly, in place of a raster
+    };
+    struct Seen {
+        double sinceMs;
+        Raster raster{}; // held here too, so that the cache's bound never costs what is on show
+    };
+    using Sightings = std::unordered_map<std::size_t, Seen>;
+    class Collector;
+
+    void collect(const stage::Node& node, const stage::Transform& above, double opacity);
+    void addStamp(const stage::Art& art, const stage::Transform& toPicture, double opacity);
+    std::vector<QRect> changesSince(const std::vector<Stamp>& before) const;
+    void repaint(QPainter& painter, const QRect& area) const;
+
+    const Typeface& typeface_;
+    RasterCache cache_;
+    QImage picture_;
+    bool fresh_ = true;
+    double nowMs_ = 0;
+    std::vector<Stamp> stamps_;
+    Sightings seen_; // by fingerprint, and by raster key
+    Sightings seenBefore_;
+};
+
+} // namespace desktop

@@ -1,0 +1,184 @@
+#include "desktop/StageWindow.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QUrl>
+
+#include <cmath>
+
+namespace desktop {
+namespace {
+
+using stage::Key;
+using stage::kStageRect;
+
+constexpr int kShortestStepMs = 17; // at most 60 pictures a second
+constexpr QRgb kSurround = 0xFF2B2D5B;
+
+Key keyOf(const QKeyEvent& event) {
+    for (const auto& [shortcut, key] : {std::pair{QKeySequence::SelectAll, Key::selectAll},
+                                        {QKeySequence::Copy, Key::copy},
+                                        {QKeySequence::Cut, Key::cut},
+                                        {QKeySequence::Paste, Key::paste}}) {
+        if (event.matches(shortcut))
+            return key;
+    }
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Key::enter;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return Key::tab;
+    case Qt::Key_Backspace: return Key::backspace;
+    case Qt::Key_Delete: return Key::del;
+    case Qt::Key_Left: return Key::left;
+    case Qt::Key_Right: return Key::right;
+    case Qt::Key_Home: return Key::home;
+    case Qt::Key_End: return Key::end;
+    default: return Key::none;
+    }
+}
+
+Qt::CursorShape shapeOf(stage::Cursor cursor) {
+    switch (cursor) {
+    case stage::Cursor::button: return Qt::PointingHandCursor;
+    case stage::Cursor::hand: return Qt::OpenHandCursor;
+    case stage::Cursor::text: return Qt::IBeamCursor;
+    case stage::Cursor::automatic: break;
+    }
+    return Qt::ArrowCursor;
+}
+
+} // namespace
+
+StageWindow::StageWindow(const Typeface& typeface) : painter_(typeface) {
+    constexpr double kShareOfScreen = 0.8;
+    const QSizeF shape(kStageRect.width, kStageRect.height);
+    setMinimumSize((shape / 2).toSize());
+    resize(shape.scaled(screen()->availableSize() * kShareOfScreen, Qt::KeepAspectRatio).toSize());
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &StageWindow::step);
+}
+
+void StageWindow::present(stage::Stage& stage) {
+    stage_ = &stage;
+    show();
+    step();
+}
+
+void StageWindow::step() {
+    sinceStep_.start();
+    stage_->advance();
+    showCursor();
+    if (isExposed()) {
+        painter_.fitInto(size() * devicePixelRatio());
+        const QPointF corner = pictureArea().topLeft();
+        for (const QRectF changed : painter_.update(*stage_)) {
+            const QRectF area(changed.topLeft() / devicePixelRatio(), changed.size() / devicePixelRatio());
+            update(area.translated(corner).toAlignedRect());
+        }
+    }
+    const int wait = std::max(kShortestStepMs, static_cast<int>(std::ceil(stage_->msUntilNextEvent())));
+    timer_.start(std::max(0, wait - static_cast<int>(sinceStep_.elapsed())));
+}
+
+void StageWindow::stepSoon() {
+    timer_.start(std::max(0, kShortestStepMs - static_cast<int>(sinceStep_.elapsed())));
+}
+
+QRectF StageWindow::pictureArea() const {
+    // The corner lies on a whole device pixel, so that the picture is copied and never resampled.
+    const QSize picture = painter_.picture().size();
+    const QSize spare = size() * devicePixelRatio() - picture;
+    return {QPointF(QPoint(spare.width() / 2, spare.height() / 2)) / devicePixelRatio(),
+            QSizeF(picture) / devicePixelRatio()};
+}
+
+void StageWindow::paintEvent(QPaintEvent* event) {
+    if (stage_ == nullptr)
+        return;
+    // A window that has just appeared or changed its size cannot wait for the next step.
+    const QSize before = painter_.picture().size();
+    painter_.fitInto(size() * devicePixelRatio());
+    if (painter_.picture().size() != before)
+        painter_.update(*stage_);
+
+    QPainter painter(this);
+    const QRectF area = pictureArea();
+    for (const QRect& border : event->region() - area.toRect().adjusted(1, 1, -1, -1))
+        painter.fillRect(border, QColor(kSurround));
+    painter.drawImage(area, painter_.picture());
+}
+
+bool StageWindow::event(QEvent* event) {
+    if (stage_ == nullptr)
+        return QRasterWindow::event(event);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: pointerEvent(*static_cast<QMouseEvent*>(event)); return true;
+    // Dead keys and other composed characters come through the input method.
+    case QEvent::InputMethodQuery:
+        static_cast<QInputMethodQueryEvent*>(event)->setValue(Qt::ImEnabled, true);
+        return true;
+    case QEvent::InputMethod:
+        if (const QString& composed = static_cast<QInputMethodEvent*>(event)->commitString(); !composed.isEmpty())
+            stage_->typeText(composed.toStdString());
+        return true;
+    default: return QRasterWindow::event(event);
+    }
+}
+
+void StageWindow::pointerEvent(const QMouseEvent& event) {
+    const QRectF area = pictureArea();
+    if (area.isEmpty())
+        return;
+    const QPointF inside = event.position() - area.topLeft();
+    const stage::Point point{inside.x() * kStageRect.width / area.width(),
+                             inside.y() * kStageRect.height / area.height()};
+    stage_->advance();
+    if (event.button() != Qt::LeftButton)
+        stage_->movePointer(point);
+    else if (event.type() == QEvent::MouseButtonPress)
+        stage_->pressPointer(point);
+    else
+        stage_->releasePointer(point);
+    stepSoon();
+}
+
+void StageWindow::keyPressEvent(QKeyEvent* event) {
+    stage_->advance();
+    if (const Key key = keyOf(*event); key != Key::none)
+        stage_->pressKey({key, event->modifiers().testFlag(Qt::ShiftModifier)});
+    else if (!event->text().isEmpty() && event->text().front().category() != QChar::Other_Control)
+        stage_->typeText(event->text().toStdString());
+    stepSoon();
+}
+
+void StageWindow::showCursor() {
+    if (const Qt::CursorShape shape = shapeOf(stage_->shownCursor()); shape != cursor().shape())
+        setCursor(shape);
+}
+
+void StageWindow::quit() {
+    QCoreApplication::exit();
+}
+
+bool StageWindow::openInBrowser(const std::string& url) {
+    const QUrl address(QString::fromStdString(url));
+    return address.isValid() && QDesktopServices::openUrl(address);
+}
+
+std::string StageWindow::clipboard() const {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void StageWindow::setClipboard(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+} // namespace desktop

@@ -1,0 +1,63 @@
+// The frame that all 64 lesson pages carry: set-up, page bar, pause and play, the time report, and the ways out.
+//
+//   first frame, set-up frame, ... the page's own content ..., save frame, next-page frame, exit frame
+//
+// The file's `frames` gives `save` and `next`; `setup` on a page that begins with a loading display; and `bar` on
+// a game page, whose page bar comes only when the game is over.
+#pragma once
+
+#include "shell/api/ActivityDocument.h"
+#include "shell/api/PageCode.h"
+#include "shell/api/SoapCall.h"
+
+namespace pages {
+
+// The title, the page bar and the popup lie in front of everything else on a page.
+inline constexpr int kFrameLayer = 100;
+
+class LessonPage : public shell::ActivityDocument {
+public:
+    // The label to which a wrong answer's feedback sends the page, if any.
+    std::string retorno;
+
+    const shell::PageCode& code() const { return code_; }
+    int setupFrame() const { return setupFrame_; }
+    int barFrame() const { return barFrame_; }
+    int saveFrame() const { return saveFrame_; }
+
+protected:
+    explicit LessonPage(const shell::DocumentSource& source);
+
+    // Stages the file's cues, scenes and music. A kind of page calls it once, after defining its clip classes and
+    // before placing what must lie in front of the scenery.
+    void stageScenes(const scenery::Data& data);
+
+private:
+    void silence();
+    void readContext();
+    void wirePageBar();
+    void guardarAvance();
+    void goNextPage();
+    void exitToMenu();
+
+    void goPagina(shell::PageCode target);
+    void unloader();
+    void pausa();
+    void tocar();
+    void stopAll();
+    void playAll();
+    void windDown();
+    void restoreFrameRate();
+
+    shell::PageCode code_;
+    int setupFrame_;
+    int barFrame_;
+    int saveFrame_;
+    std::string exitLabel_;
+    shell::ModuleContext module_; // as it stood at the set-up frame
+    shell::SoapCall report_{*this};
+    long Tini_ = 0;
+    std::optional<int> origFR_;
+};
+
+} // namespace pages

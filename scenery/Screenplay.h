@@ -1,0 +1,52 @@
+// Stages a timeline's `cues`, `scenes` and `music`: backdrops, the cast, props, and lines with their bubbles.
+// Any clip can be given one: a page, a quiz, a dialogue clip, a film.
+#pragma once
+
+#include "scenery/Builder.h"
+#include "stage/Mixer.h"
+
+namespace scenery {
+
+// Speech bubbles lie in front of all that a document places on the usual layer.
+inline constexpr int kBubbleLayer = 10;
+
+class Screenplay {
+public:
+    // Sound starts no earlier than `firstSoundFrame`, since a document silences everything as it begins.
+    struct Setting {
+        int frames = 1;
+        int firstSoundFrame = 1;
+        stage::SoundRole voices = stage::SoundRole::speech;
+    };
+
+    Screenplay(const Data& data, const Builder& builder, Setting setting);
+
+    void stageOn(stage::Clip& clip) const;
+
+private:
+    // On entering `frame`, the speaker clip goes to `pose` and stops.
+    struct Cue {
+        int frame;
+        std::string speaker;
+        int pose;
+        Data source;
+    };
+    struct Spoken {
+        int frame;
+        std::string speaker;
+    };
+    using Heads = std::map<std::string, stage::Point>; // the top of each head in a scene
+
+    void readCues(const Data& cues);
+    Heads readCast(const Data& cast, stage::FrameSpan span, const Heads& before, const Builder& builder);
+    void readLines(const Data& lines, stage::FrameSpan span, const Heads& heads, const Builder& builder);
+    int endOfTurn(const std::string& speaker, int frame) const;
+    void checkTurns(const Library& library) const;
+
+    Setting setting_;
+    std::vector<Cue> cues_;
+    std::vector<Spoken> spoken_;
+    std::vector<stage::Placement> placements_;
+};
+
+} // namespace scenery

@@ -1,0 +1,99 @@
+// The root of the display tree, and the one place where time and input enter it.
+#pragma once
+
+#include "stage/Mixer.h"
+#include "stage/Node.h"
+#include "stage/Ports.h"
+#include "stage/Timers.h"
+#include "stage/Tweens.h"
+
+namespace stage {
+
+class InputField;
+
+inline constexpr int kUsualFrameRate = 24;
+
+class Stage {
+public:
+    explicit Stage(const Ports& ports);
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+    ~Stage();
+
+    Node& root() { return *root_; }
+    const Ports& ports() const { return ports_; }
+    Mixer& mixer() { return mixer_; }
+    Timers& timers() { return timers_; }
+    Tweens& tweens() { return tweens_; }
+
+    // Ticks a second. At 0 the frames stand still, while timers, tweens and input go on.
+    double frameRate() const { return frameRate_; }
+    void setFrameRate(double rate);
+    std::uint64_t ticks() const { return ticks_; }
+    // Milliseconds that the stage has lived through: the clock, less any stalls.
+    double now() const { return now_; }
+    // Seconds during which frames have run. Motion that follows it looks the same at any rate, and pauses.
+    double playSeconds() const { return playSeconds_; }
+
+    // Runs all that has come due by the clock, in order. After a stall it goes on from where it stood.
+    void advance();
+    double msUntilNextEvent() const;
+
+    void movePointer(Point point);
+    void pressPointer(Point point);
+    void releasePointer(Point point);
+    void typeText(std::string_view text);
+    void pressKey(KeyPress key);
+
+    Point pointer() const { return pointer_; }
+    KeyPress lastKey() const { return lastKey_; }
+    // The frontmost node that takes the pointer there. Mere scenery is never in the way.
+    Node* nodeAt(Point point) const;
+
+    InputField* focus() const;
+    void setFocus(InputField* field);
+
+    // One setting for the whole program, kept until something sets it again.
+    Cursor cursor = Cursor::automatic;
+    Cursor shownCursor() const;
+
+    enum class Grip { origin, whereGrabbed };
+    void startDrag(Node& node, Grip grip);
+    void stopDrag() { dragged_ = {}; }
+
+private:
+    friend class Node;
+
+    void bury(std::unique_ptr<Node> node) { graveyard_.push_back(std::move(node)); }
+    void pass(double ms);
+    void tick();
+    void broadcast(Event event);
+    void updateHover();
+    void followPointer();
+    void moveFocus(int step);
+
+    Ports ports_;
+    Mixer mixer_;
+    Timers timers_;
+    Tweens tweens_;
+    std::unique_ptr<Node> root_ = std::make_unique<Node>();
+    std::vector<std::unique_ptr<Node>> graveyard_; // removed, but maybe still running a script
+
+    double frameRate_ = kUsualFrameRate;
+    double untilTickMs_;
+    double untilPulseMs_ = 0;
+    double lastClock_;
+    double now_ = 0;
+    double playSeconds_ = 0;
+    std::uint64_t ticks_ = 0;
+
+    Point pointer_{-1, -1};
+    KeyPress lastKey_;
+    std::vector<Ref<Node>> hovered_; // the node under the pointer and those that hold it
+    Ref<Node> pressed_;
+    Ref<Node> dragged_;
+    Point grip_;
+    Ref<Node> focus_;
+};
+
+} // namespace stage

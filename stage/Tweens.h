@@ -1,0 +1,48 @@
+// Moves numbers to new values over time, whatever the frame rate.
+#pragma once
+
+#include "stage/Ease.h"
+#include "stage/Node.h"
+
+#include <list>
+
+namespace stage {
+
+struct Tween {
+    struct Target {
+        double* value; // must live as long as the tween's owner
+        double end;
+    };
+    double seconds = 0; // 0 sets the values at once
+    std::vector<Target> to;
+    Ease ease = ease::quadOut;
+    Script done{};
+};
+
+class Tweens {
+public:
+    // A value follows only its latest tween; a tween that has lost all its values ends without `done`.
+    void start(Node& owner, Tween tween);
+    void cancel(const Node& owner);
+    bool idle() const { return running_.empty(); }
+    void advance(double ms);
+
+private:
+    struct Track {
+        double* value;
+        double start;
+        double end;
+    };
+    struct Running {
+        Ref<Node> owner;
+        std::vector<Track> tracks;
+        double lengthMs;
+        Ease ease;
+        Script done;
+        double elapsedMs = 0;
+    };
+
+    std::list<Running> running_;
+};
+
+} // namespace stage

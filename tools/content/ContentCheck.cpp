@@ -1,0 +1,90 @@
+#include "tools/content/ContentCheck.h"
+
+#include "desktop/DocumentKinds.h"
+#include "shell/CourseShell.h"
+#include "stage/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+namespace tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Documents are only constructed here, never played.
+class AbsentShell : public shell::ShellApi {
+public:
+    shell::ModuleContext& context() override { return context_; }
+    void goMovie(const std::string&) override {}
+    void exitMovie(const std::string&) override {}
+    void avancePaginas(const std::string&) override {}
+
+private:
+    shell::ModuleContext context_;
+};
+
+void attempt(scenery::Inspection& inspection, const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const scenery::ContentError& error) {
+        inspection.faults.emplace_back(error.what());
+    }
+}
+
+int framesOf(double ms) {
+    return static_cast<int>(std::ceil(ms * stage::kUsualFrameRate / 1000 - 1e-6));
+}
+
+} // namespace
+
+std::vector<std::string> documentPaths(const fs::path& data) {
+    std::vector<std::string> paths;
+    for (const std::string folder : {"U4", "POSTTEST"}) {
+        std::error_code missing;
+        for (const auto& file : fs::directory_iterator(data / "content" / folder, missing)) {
+            if (file.path().extension() == ".yaml")
+                paths.push_back(folder + '/' + file.path().stem().string());
+        }
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+scenery::Inspection inspectContent(const fs::path& data, const stage::TextMetrics& metrics) {
+    scenery::Inspection inspection;
+    attempt(inspection, [&] {
+        const scenery::Library library(data, metrics, &inspection);
+        const shell::DocumentClasses kinds = desktop::documentKinds();
+        AbsentShell shell;
+        attempt(inspection, [&] { const shell::CourseShell screens(library, kinds, {}); });
+        for (const std::string& path : documentPaths(data))
+            attempt(inspection, [&] { kinds.load(path, library, shell); });
+    });
+    return inspection;
+}
+
+scenery::Inspection inspectDocument(const fs::path& data, const stage::TextMetrics& metrics, const std::string& path,
+                                    const std::string& yaml) {
+    scenery::Inspection inspection;
+    attempt(inspection, [&] {
+        const scenery::Library library(data, metrics, &inspection);
+        AbsentShell shell;
+        desktop::documentKinds().make({path, scenery::Data::parse(yaml, path + ".yaml"), library, shell});
+    });
+    return inspection;
+}
+
+void checkLineLengths(const fs::path& data, scenery::Inspection& inspection) {
+    for (const scenery::Inspection::Line& line : inspection.lines) {
+        double lengthMs = 0;
+        std::ifstream(data / "voices" / (line.name + ".info")) >> lengthMs;
+        if (line.limitMs > 0 && framesOf(lengthMs) > framesOf(line.limitMs)) {
+            inspection.faults.push_back(line.where + ": the line takes " + std::to_string(framesOf(lengthMs)) +
+                                        " frames and has " + std::to_string(framesOf(line.limitMs)) + ": " + line.text);
+        }
+    }
+}
+
+} // namespace tools

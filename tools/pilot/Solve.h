@@ -1,0 +1,16 @@
+// Plays the document on show until it is left, by pointer and keys alone and without the page bar.
+#pragma once
+
+#include "tools/pilot/Pilot.h"
+
+namespace tools {
+
+// In a quiz the first `wrongAnswers` answers are wrong. Throws on a paused page, at a message popup, and after
+// twenty minutes of virtual time.
+void solve(Pilot& pilot, int wrongAnswers = 0);
+
+// What a pupil does with one kind of document. It is called once a frame, and may let time pass itself.
+// It may look at anything, but acts only through the pilot's pointer and keys.
+using Solver = std::function<void()>;
+
+} // namespace tools
