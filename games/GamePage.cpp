@@ -1,0 +1,32 @@
+#include "games/GamePage.h"
+
+namespace games {
+
+void setShown(stage::Node& node, bool shown) {
+    node.visible = node.enabled = shown;
+    node.alpha = shown ? 1 : 0;
+}
+
+GamePage::GamePage(const shell::DocumentSource& source) : LessonPage(source) {
+    if (barFrame() == setupFrame())
+        source.data["frames"].fail("a game page needs a `bar` frame after its game");
+}
+
+void GamePage::placeExit(stage::FrameSpan span, stage::Script chaoGame) {
+    const auto make = [button = builder().widget("game-exit"), chaoGame = std::move(chaoGame)] {
+        auto exitGame = button();
+        setShown(*exitGame, false);
+        exitGame->on(stage::Event::click, chaoGame);
+        return exitGame;
+    };
+    place({span, make, kDashboardLayer});
+}
+
+int GamePage::closingFrame(const scenery::Data& file, const std::string& label, int lastGameFrame) const {
+    const int frame = frameOf(label);
+    if (frame <= lastGameFrame || frame > barFrame())
+        file["labels"].fail('"' + label + "\" must lie after the game and no later than the `bar` frame");
+    return frame;
+}
+
+} // namespace games

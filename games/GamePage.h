@@ -1,0 +1,32 @@
+// The frame of the eight game pages. Until the game is over there is no page bar, and the game's own exit button is
+// the only way out.
+//
+//   set-up frame, ... the game ..., closing label, page-bar frame, ..., save frame, next-page frame, exit frame
+//
+// The file's `frames` gives `bar` besides `save` and `next`. Whatever can move the page (a feedback, win or game-over
+// clip) must stand only on the game's frames: then it is gone once the game has ended, and cannot pull the page back.
+#pragma once
+
+#include "pages/frame/LessonPage.h"
+
+namespace games {
+
+// Counts, lives, stars and the exit button lie in front of the game and of its speech bubbles.
+inline constexpr int kDashboardLayer = 20;
+
+// A hidden node is also out of the pointer's reach.
+void setShown(stage::Node& node, bool shown);
+
+class GamePage : public pages::LessonPage {
+protected:
+    explicit GamePage(const shell::DocumentSource& source);
+
+    // Puts `exitGame` on those frames, wired and hidden.
+    void placeExit(stage::FrameSpan span, stage::Script chaoGame);
+    void showExit() { setShown(get("exitGame"), true); }
+
+    // The frame of a closing label, which must lie after the game's last frame and no later than the page bar's.
+    int closingFrame(const scenery::Data& file, const std::string& label, int lastGameFrame) const;
+};
+
+} // namespace games
