@@ -1,0 +1,12 @@
+// How a pupil works through a drag set, on whatever page it stands.
+#pragma once
+
+#include "activities/DragToTarget.h"
+#include "tools/pilot/Pilot.h"
+
+namespace tools {
+
+// Carries the first unplaced item to its target, over several frames. Does nothing while there is none.
+void dragNextItem(Pilot& pilot, const activities::DragToTarget& set);
+
+} // namespace tools
