@@ -72,6 +72,19 @@ Maker holding(std::vector<Maker> children) {
     };
 }
 
+// A grid starts `from` its first cell, or lies `around` a point with every row centered.
+stage::Point cellOf(const Data& grid, int index, int count) {
+    const int columns = std::max(1, grid.integer("columns", count));
+    const auto [row, column] = std::div(index, columns);
+    const stage::Point step = grid["step"].point();
+    const Data middle = grid.find("around");
+    if (!middle)
+        return grid["from"].point() + stage::Point{step.x * column, step.y * row};
+    const int lastColumn = std::min(columns, count - row * columns) - 1;
+    const int lastRow = (count - 1) / columns;
+    return middle.point() + stage::Point{step.x * (column - lastColumn / 2.0), step.y * (row - lastRow / 2.0)};
+}
+
 // One filled-in copy of `make` for each item of `each`, or for each number up to it.
 std::vector<Data> spellOut(const Data& prop) {
     const Data each = prop["each"];
@@ -90,11 +103,8 @@ std::vector<Data> spellOut(const Data& prop) {
                 return Data::of(first + index);
             if (name == "item" && item)
                 return item;
-            if (name == "cell" && grid) {
-                const auto [row, column] = std::div(index, std::max(1, grid.integer("columns", count)));
-                const stage::Point step = grid["step"].point();
-                return Data::of(grid["from"].point() + stage::Point{step.x * column, step.y * row});
-            }
+            if (name == "cell" && grid)
+                return Data::of(cellOf(grid, index, count));
             if (name == "wait" && prop.find("stagger"))
                 return Data::of(prop["stagger"].number() * index);
             return item.isMap() ? lookUp(item, name) : std::nullopt;

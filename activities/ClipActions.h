@@ -1,0 +1,27 @@
+// What the clips of an activity do to one another, by instance name. An instance that is not on show is skipped.
+#pragma once
+
+#include "stage/Clip.h"
+
+namespace activities {
+
+// A clip that waits on frame 1 begins its part here.
+inline constexpr int kStartFrame = 2;
+
+// Plays it from frame 2, also when it is playing already.
+inline void startClip(const stage::Node& page, std::string_view name) {
+    if (auto* clip = page.find<stage::Clip>(name))
+        clip->restart();
+}
+
+inline void stepClip(const stage::Node& page, std::string_view name) {
+    if (auto* clip = page.find<stage::Clip>(name))
+        clip->nextFrame();
+}
+
+inline void setClip(const stage::Node& page, std::string_view name, int frame) {
+    if (auto* clip = page.find<stage::Clip>(name))
+        clip->gotoAndStop(frame);
+}
+
+} // namespace activities

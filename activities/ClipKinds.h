@@ -1,0 +1,20 @@
+// The clip classes that the content of any activity page or game may name. content/widgets/activities.yaml has
+// their looks.
+//
+//   feedbackBien    plays the page on at its `end`, 54 unless given
+//   feedbackMal     sends the page to its `retorno` at frame 97
+//   FeedbackClip    only rewinds at its `end`
+//   ClickBlocker
+//   RewardDisplay   `count`: the most that it shows
+//   VoiceClip       see VoiceClip.h
+//   InTurn          shows the next of its `takes` each time it comes on stage, so that praise varies
+#pragma once
+
+#include "pages/frame/LessonPage.h"
+
+namespace activities {
+
+// For a page's constructor, before it stages its scenes.
+void defineClipKinds(scenery::Builder& builder, pages::LessonPage& page);
+
+} // namespace activities
