@@ -81,17 +81,8 @@ struct Drawer {
     }
 
     void operator()(const PathArt& art) const {
-        QPainterPath path(toQt(art.start));
-        for (const PathArt::Segment& segment : art.segments) {
-            if (segment.control)
-                path.quadTo(toQt(*segment.control), toQt(segment.to));
-            else
-                path.lineTo(toQt(segment.to));
-        }
-        if (art.fill.visible())
-            path.closeSubpath();
         choose(art.fill, art.stroke, art.strokeWidth);
-        painter.drawPath(path);
+        painter.drawPath(desktop::toQt(art));
     }
 
     void operator()(const TextArt& art) const { painter.fillPath(typeface.outline(art), toQt(art.color)); }
@@ -101,6 +92,19 @@ struct Drawer {
 
 QTransform toQt(const stage::Transform& transform) {
     return {transform.a, transform.b, transform.c, transform.d, transform.tx, transform.ty};
+}
+
+QPainterPath toQt(const stage::PathArt& art) {
+    QPainterPath path(toQt(art.start));
+    for (const PathArt::Segment& segment : art.segments) {
+        if (segment.control)
+            path.quadTo(toQt(*segment.control), toQt(segment.to));
+        else
+            path.lineTo(toQt(segment.to));
+    }
+    if (art.fill.visible())
+        path.closeSubpath();
+    return path;
 }
 
 QRectF reachOf(const stage::Art& art) {

@@ -3,11 +3,14 @@
 
 #include "desktop/Typeface.h"
 
+#include <QPainterPath>
+
 class QPainter;
 
 namespace desktop {
 
 QTransform toQt(const stage::Transform& transform);
+QPainterPath toQt(const stage::PathArt& art);
 // All that the art may cover; letters reach a little beyond their box.
 QRectF reachOf(const stage::Art& art);
 // Equal for pieces that look the same.

@@ -40,15 +40,21 @@ void addArea(std::vector<QRect>& areas, QRect area) {
 
 class Painter::Collector : public stage::Canvas {
 public:
-    Collector(Painter& painter, const stage::Transform& toPicture, double opacity)
-        : painter_(painter), toPicture_(toPicture), opacity_(opacity) {}
-    void draw(const stage::Art& art) override { painter_.addStamp(art, toPicture_, opacity_); }
+    Collector(Painter& painter, const stage::Transform& toPicture, double opacity, const Finish& finish)
+        : painter_(painter), toPicture_(toPicture), opacity_(opacity), finish_(finish) {}
+    void draw(const stage::Art& art) override { painter_.addStamp(art, toPicture_, opacity_, finish_); }
 
 private:
     Painter& painter_;
     const stage::Transform& toPicture_;
     double opacity_;
+    const Finish& finish_;
 };
+
+bool Painter::Stamp::opaque() const {
+    return !art && !raster.image.hasAlphaChannel() && opacity == 1 && transform.type() <= QTransform::TxTranslate &&
+           finish.keepsShape();
+}
 
 void Painter::fitInto(QSize room) {
     const QSizeF shape(stage::kStageRect.width, stage::kStageRect.height);
@@ -68,7 +74,7 @@ QRegion Painter::update(stage::Stage& stage) {
     collect(stage.root(),
             stage::Transform::of({}, picture_.width() / stage::kStageRect.width,
                                  picture_.height() / stage::kStageRect.height, 0),
-            1);
+            1, {});
     seenBefore_.clear();
 
     QRegion changed;
@@ -84,18 +90,19 @@ QRegion Painter::update(stage::Stage& stage) {
     return changed;
 }
 
-void Painter::collect(const stage::Node& node, const stage::Transform& above, double opacity) {
+void Painter::collect(const stage::Node& node, const stage::Transform& above, double opacity, const Finish& outer) {
     opacity *= node.alpha * node.flourish.alpha;
     if (!node.visible || opacity < kLeastOpacity)
         return;
     const stage::Transform toPicture = above * node.transform();
-    Collector collector(*this, toPicture, std::min(opacity, 1.0));
+    const Finish finish = outer.with(node, toPicture);
+    Collector collector(*this, toPicture, std::min(opacity, 1.0), finish);
     node.draw(collector);
     for (const auto& child : node.children())
-        collect(*child, toPicture, opacity);
+        collect(*child, toPicture, opacity, finish);
 }
 
-void Painter::addStamp(const stage::Art& art, const stage::Transform& toPicture, double opacity) {
+void Painter::addStamp(const stage::Art& art, const stage::Transform& toPicture, double opacity, const Finish& finish) {
     const QTransform transform = toQt(toPicture);
     const QRectF reach = transform.mapRect(reachOf(art));
     if (!reach.intersects(picture_.rect()))
@@ -110,7 +117,7 @@ void Painter::addStamp(const stage::Art& art, const stage::Transform& toPicture,
     seen_.try_emplace(print, Seen{nowMs_});
     Seen& seen = seen_.try_emplace(key, known != seenBefore_.end() ? known->second : Seen{nowMs_}).first->second;
 
-    Stamp stamp{0, {}, opacity, {}, {}, {}};
+    Stamp stamp{0, {}, opacity, {}, {}, {}, finish};
     if (seen.raster.image.isNull() && (cache_.has(key) || nowMs_ - seen.sinceMs >= kRestMs || (isNew && !isOutline)))
         seen.raster = cache_.get(art, print, shape);
     if (!seen.raster.image.isNull()) {
@@ -128,8 +135,9 @@ void Painter::addStamp(const stage::Art& art, const stage::Transform& toPicture,
     const QRectF covered = stamp.art ? reachOf(art) : QRectF(stamp.raster.offset, stamp.raster.image.size());
     const int fringe = stamp.art || stamp.transform.type() > QTransform::TxTranslate ? 1 : 0;
     stamp.area =
-        stamp.transform.mapRect(covered).toAlignedRect().adjusted(-fringe, -fringe, fringe, fringe) & picture_.rect();
-    stamp.look = qHashMulti(key, stamp.transform, stamp.opacity, fringe);
+        finish.reach(stamp.transform.mapRect(covered).toAlignedRect().adjusted(-fringe, -fringe, fringe, fringe)) &
+        picture_.rect();
+    stamp.look = qHashMulti(key, stamp.transform, stamp.opacity, fringe, finish.hash());
     if (!covered.isEmpty())
         stamps_.push_back(std::move(stamp));
 }
@@ -158,10 +166,7 @@ std::vector<QRect> Painter::changesSince(const std::vector<Stamp>& before) const
 }
 
 void Painter::repaint(QPainter& painter, const QRect& area) const {
-    const auto covers = [&area](const Stamp& stamp) {
-        return !stamp.art && !stamp.raster.image.hasAlphaChannel() && stamp.opacity == 1 &&
-               stamp.transform.type() <= QTransform::TxTranslate && stamp.area.contains(area);
-    };
+    const auto covers = [&area](const Stamp& stamp) { return stamp.opaque() && stamp.area.contains(area); };
     const auto cover = std::find_if(stamps_.rbegin(), stamps_.rend(), covers);
 
     painter.resetTransform();
@@ -170,15 +175,21 @@ void Painter::repaint(QPainter& painter, const QRect& area) const {
     if (cover == stamps_.rend())
         painter.fillRect(area, Qt::white);
     for (auto stamp = cover == stamps_.rend() ? stamps_.begin() : cover.base() - 1; stamp != stamps_.end(); ++stamp) {
-        if (!stamp->area.intersects(area))
-            continue;
-        painter.setTransform(stamp->transform);
-        painter.setOpacity(stamp->opacity);
-        if (stamp->art)
-            drawArt(painter, *stamp->art, typeface_);
-        else
-            painter.drawImage(stamp->raster.offset, stamp->raster.image);
+        if (stamp->area.intersects(area))
+            paint(painter, *stamp, area);
     }
+}
+
+void Painter::paint(QPainter& painter, const Stamp& stamp, const QRect& area) const {
+    const auto draw = [&](QPainter& target) {
+        target.setTransform(stamp.transform);
+        if (stamp.art)
+            drawArt(target, *stamp.art, typeface_);
+        else
+            target.drawImage(stamp.raster.offset, stamp.raster.image);
+    };
+    painter.setOpacity(stamp.opacity);
+    stamp.finish.paint(painter, stamp.area & area, stamp.opaque(), draw);
 }
 
 } // namespace desktop

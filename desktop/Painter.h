@@ -5,6 +5,7 @@
 // about its size, and made sharp when it has come to rest.
 #pragma once
 
+#include "desktop/Finish.h"
 #include "desktop/RasterCache.h"
 #include "stage/Stage.h"
 
@@ -32,6 +33,10 @@ private:
         QTransform transform;
         Raster raster;
         std::optional<stage::Art> art; // drawn directly, in place of a raster
+        Finish finish;
+
+        // Whether it hides all that lies below its area.
+        bool opaque() const;
     };
     struct Seen {
         double sinceMs;
@@ -40,10 +45,11 @@ private:
     using Sightings = std::unordered_map<std::size_t, Seen>;
     class Collector;
 
-    void collect(const stage::Node& node, const stage::Transform& above, double opacity);
-    void addStamp(const stage::Art& art, const stage::Transform& toPicture, double opacity);
+    void collect(const stage::Node& node, const stage::Transform& above, double opacity, const Finish& outer);
+    void addStamp(const stage::Art& art, const stage::Transform& toPicture, double opacity, const Finish& finish);
     std::vector<QRect> changesSince(const std::vector<Stamp>& before) const;
     void repaint(QPainter& painter, const QRect& area) const;
+    void paint(QPainter& painter, const Stamp& stamp, const QRect& area) const;
 
     const Typeface& typeface_;
     RasterCache cache_;

@@ -15,6 +15,14 @@ inline double quadOut(double t) {
     return t * (2 - t);
 }
 
+inline double sineIn(double t) {
+    return 1 - std::cos(t * std::numbers::pi / 2);
+}
+
+inline double expoIn(double t) {
+    return t > 0 ? std::pow(2, 10 * (t - 1)) : 0;
+}
+
 inline double sineInOut(double t) {
     return (1 - std::cos(t * std::numbers::pi)) / 2;
 }

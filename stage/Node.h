@@ -45,6 +45,12 @@ struct Flourish {
     double alpha = 1;
 };
 
+// Draws all colors toward one: not at all at share 0, wholly at 1.
+struct Tint {
+    Color color{};
+    double share = 0;
+};
+
 class Node {
 public:
     Node() = default;
@@ -61,6 +67,10 @@ public:
     double alpha = 1;
     double zoom = 1; // how it answers the pointer
     Flourish flourish;
+    // These three change how it and all that it holds are painted, but neither its bounds nor where it is hit.
+    Tint tint;
+    double blurX = 0;                    // the width over which it is smeared sideways
+    std::shared_ptr<const PathArt> mask; // only what lies inside this shape shows
     bool visible = true;
     bool enabled = true;     // false: the pointer passes through it and all that it holds
     bool measured = true;    // false: it does not count toward the bounds of what holds it

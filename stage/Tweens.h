@@ -12,9 +12,10 @@ struct Tween {
     struct Target {
         double* value; // must live as long as the tween's owner
         double end;
+        std::vector<double> through{}; // passed on the way, evenly spaced along a smooth curve
     };
     double seconds = 0; // 0 sets the values at once
-    std::vector<Target> to;
+    std::vector<Target> to{};
     Ease ease = ease::quadOut;
     Script done{};
 };
@@ -23,6 +24,10 @@ class Tweens {
 public:
     // A value follows only its latest tween; a tween that has lost all its values ends without `done`.
     void start(Node& owner, Tween tween);
+    // Adds the node's alpha to a tween. The node is visible on the way, and hidden once it has faded to nothing.
+    void fade(Node& node, double alpha, Tween tween);
+    void tint(Node& node, Color color, double seconds, Script done = {});
+    void removeTint(Node& node, double seconds);
     void cancel(const Node& owner);
     bool idle() const { return running_.empty(); }
     void advance(double ms);
@@ -30,8 +35,7 @@ public:
 private:
     struct Track {
         double* value;
-        double start;
-        double end;
+        std::vector<double> stops; // from its start to its end
     };
     struct Running {
         Ref<Node> owner;
