@@ -174,12 +174,15 @@ Maker readSay(const Data& prop, const Builder& builder) {
 }
 
 Maker readSound(const Data& prop, const Builder& builder) {
-    return sounding(builder.library().sound(prop["sound"]), {.volume = prop.number("volume", 1)});
+    return sounding(builder.library().sound(prop["sound"]),
+                    {.offsetMs = prop.number("offset", 0), .volume = prop.number("volume", 1)});
 }
 
 Maker readMusic(const Data& prop, const Builder& builder) {
-    return sounding(builder.library().sound(prop["music"]),
-                    {.role = SoundRole::music, .loop = true, .volume = prop.number("volume", 1)});
+    return sounding(builder.library().sound(prop["music"]), {.role = SoundRole::music,
+                                                             .offsetMs = prop.number("offset", 0),
+                                                             .loop = true,
+                                                             .volume = prop.number("volume", 1)});
 }
 
 Maker sounding(Sound sound, Playback playback) {

@@ -50,6 +50,10 @@ TEST_F(TunesTest, AnEffectIsTrimmedAndRemadeOnlyWhenItsScoreChanges) {
     make("ding", "once", "c d e f |]");
     EXPECT_GT(made("ding").lengthMs, 1900);
 
+    const auto withoutLeadIn = made("ding").lengthMs;
+    make("ding", "lead-in 280", "c d e f |]");
+    EXPECT_EQ(made("ding").lengthMs, withoutLeadIn + 280);
+
     fs::remove(content_ / "sounds/ding.abc");
     makeTunes(content_, out_);
     EXPECT_TRUE(fs::is_empty(out_));

@@ -27,6 +27,7 @@ struct Score {
     fs::path file;
     std::string name, stamp;
     bool loops = false;
+    std::size_t leadInMs = 0;
 
     bool isMusic() const { return name.starts_with("music-"); }
 };
@@ -52,6 +53,13 @@ void compile(const fs::path& score, const fs::path& midi) {
         throw std::runtime_error(score.string() + ":1: abc2midi made no tune: " + result.output);
 }
 
+// For an effect that its game plays from an offset.
+std::size_t leadInOf(const std::string& text) {
+    constexpr std::string_view kNote = "\nN:lead-in ";
+    const std::size_t note = text.find(kNote);
+    return note == std::string::npos ? 0 : std::strtoul(text.c_str() + note + kNote.size(), nullptr, 10);
+}
+
 // Effects are played dry, so that they end as soon as their notes do.
 Audio perform(const fs::path& midi, bool reverb, const fs::path& raw) {
     if (!fs::exists(kSoundFont))
@@ -73,6 +81,7 @@ void makeTune(const Score& score, const SoundFolder& folder) {
         else
             trimSilence(audio, kTrimRangeDb);
         setLoudness(audio, score.isMusic() ? kMusicDb : kEffectDb);
+        audio.samples.insert(audio.samples.begin(), framesIn(score.leadInMs) * audio.channels, 0);
         folder.store(score.name, audio, "", score.stamp);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(score.file.string() + ": " + error.what());
@@ -93,7 +102,7 @@ void makeTunes(const fs::path& content, const fs::path& out) {
         const std::string stamp = stampOf({kRecipe, name, text});
         names.insert(name);
         if (!folder.holds(name, stamp))
-            scores.push_back({file, name, stamp, text.find("\nN:loop") != std::string::npos});
+            scores.push_back({file, name, stamp, text.find("\nN:loop") != std::string::npos, leadInOf(text)});
     }
     folder.keepOnly(names);
     if (scores.empty())
