@@ -1,5 +1,6 @@
 // bench [REGEX]: prints the benchmark table, or the rows whose name matches.
 #include "bench/Documents.h"
+#include "bench/Startup.h"
 #include "tools/Headless.h"
 
 #include <iostream>
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
     const tools::Headless qt;
     try {
         const bench::Table table(argc > 1 ? argv[1] : "");
+        bench::measureStartup(table);
         bench::measureDocuments(table);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -4,11 +4,12 @@
 
 namespace tools {
 
-StandinProcess::StandinProcess(int port) {
+StandinProcess::StandinProcess(int port, const QString& seedFile) {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QCoreApplication::applicationDirPath() + "/standin",
-                   {"--cert", STANDIN_CERT_FILE, "--key", STANDIN_KEY_FILE, "--seed", STANDIN_SEED_FILE, "--db",
-                    QString::fromStdString(database()), "--port", QString::number(port)});
+                   {"--cert", STANDIN_CERT_FILE, "--key", STANDIN_KEY_FILE, "--seed",
+                    seedFile.isEmpty() ? STANDIN_SEED_FILE : seedFile, "--db", QString::fromStdString(database()),
+                    "--port", QString::number(port)});
     while (!process_.canReadLine()) {
         if (!process_.waitForReadyRead())
             throw std::runtime_error("the stand-in platform did not start");

@@ -10,8 +10,8 @@ namespace tools {
 
 class StandinProcess {
 public:
-    // Port 0 is any free one.
-    explicit StandinProcess(int port = 0);
+    // Port 0 is any free one. Without a seed of its own it has the usual pupils.
+    explicit StandinProcess(int port = 0, const QString& seedFile = {});
     StandinProcess(const StandinProcess&) = delete;
     StandinProcess& operator=(const StandinProcess&) = delete;
     ~StandinProcess();

@@ -1,0 +1,72 @@
+#include "tools/pilot/RealWindow.h"
+#include "tests/support/Pupil.h"
+
+#include <QCoreApplication>
+#include <SQLiteCpp/Database.h>
+
+namespace tests {
+namespace {
+
+using tools::waitFor;
+
+// The pilot plays along, to tell where each button is and what color it has once its screen is there.
+class Twins {
+public:
+    tools::RealWindow window;
+    Pilot pilot;
+
+    void click(const std::string& name) {
+        pilot.stage().movePointer({-1, -1});
+        pilot.run(1);
+        const stage::Rect box = pilot.get(name).bounds();
+        const stage::Point spot{box.center().x, box.y + 5};
+        const QColor color = pilot.shot().pixelColor(static_cast<int>(spot.x), static_cast<int>(spot.y));
+        waitFor(name, [&] { return window.colorAt(spot) == color; });
+        window.click(box.center());
+        pilot.click(name);
+    }
+};
+
+TEST(RealWindow, APupilLogsInWithDeadKeysOpensTheUnitAndLeaves) {
+    const QTemporaryDir folder;
+    QFile seed(folder.filePath("pupils.yaml"));
+    seed.open(QIODevice::WriteOnly);
+    seed.write("- {user: josé, password: ñu, name: José, school: Escuela, unit: free}\n");
+    seed.close();
+    const tools::StandinProcess platform(tools::RealWindow::platformPort(), seed.fileName());
+    const auto sessions = [&](const std::string& which) {
+        return SQLite::Database(platform.database())
+            .execAndGet("SELECT count(*) FROM sessions WHERE " + which)
+            .getInt();
+    };
+
+    Twins twins;
+    twins.window.start();
+    twins.window.resize({1100, 900});
+    twins.pilot.run(1);
+    twins.click("login_btn"); // with nothing typed; it shows that the form is there
+    twins.window.keys(
+        {"j", "x", "s", "Left", "BackSpace", "o", "End", "dead_acute", "e", "Tab", "ntilde", "u", "Return"});
+    waitFor("the session", [&] { return sessions("closed_at IS NULL") == 1; });
+
+    twins.pilot.logIn();
+    for (const char* button : {"btn_unidad", "btn_back", "bt_exit", "bt_yes"})
+        twins.click(button);
+    ASSERT_TRUE(twins.window.program().waitForFinished());
+    EXPECT_EQ(twins.window.program().exitCode(), 0);
+    EXPECT_EQ(sessions("closed_at IS NOT NULL"), 1);
+}
+
+TEST(RealWindow, WithoutADisplayTheProgramSaysSoInOneLine) {
+    QProcess program;
+    QProcessEnvironment bare;
+    bare.insert("LANG", "C.UTF-8");
+    program.setProcessEnvironment(bare);
+    program.start(QCoreApplication::applicationDirPath() + "/unit4", {});
+    ASSERT_TRUE(program.waitForFinished());
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(program.readAllStandardError().toStdString(), "unit4: cannot open a window: no display was found.\n");
+}
+
+} // namespace
+} // namespace tests

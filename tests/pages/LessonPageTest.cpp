@@ -1,0 +1,124 @@
+#include "tests/support/Pupil.h"
+
+namespace tests {
+namespace {
+
+using Fate = Wire::Fate;
+
+constexpr int kSaveFrame = 412; // of L1P1
+
+std::string doneMarks(Pilot& pilot) {
+    std::string pages;
+    for (const char page : std::string("12345678")) {
+        if (pilot.frameOf(std::string("ico_btn_p") + page) == 2)
+            pages += page;
+    }
+    return pages;
+}
+
+void playToSaveFrame(Pilot& pilot, const Fate& report) {
+    pilot.open("U4/L1P1");
+    pilot.wire().treat("registraTiempo", report);
+    pilot.runUntil([&] { return pilot.document()->currentFrame() == kSaveFrame; });
+    pilot.run(1);
+}
+
+TEST(LessonPage, ReportsItsSecondsPauseIncludedAndTheNextPageShowsItDone) {
+    Pilot pilot;
+    pilot.open("U4/L1P1");
+    pilot.run(1);
+    EXPECT_EQ(doneMarks(pilot), "");
+    pilot.click("pause_btn");
+    pilot.run(100);
+    pilot.click("play_btn");
+    expectPageFinishes(pilot, "U4/L1P1");
+
+    const Wire::Exchange report = pilot.wire().sent("registraTiempo").at(0);
+    EXPECT_THAT(
+        report.request.body,
+        testing::ContainsRegex("<usuario_id[^>]*>1001<.*<curso[^>]*>50<.*<id_modulo[^>]*>101<.*"
+                               "<id_unidad[^>]*>54<.*<paso[^>]*>1<.*<nombre_paso[^>]*>1<.*<Ttotal[^>]*>11[78]<"));
+    pilot.run(1);
+    EXPECT_EQ(doneMarks(pilot), "1");
+    EXPECT_TRUE(pilot.shell().pageMarks().has("L1P1"));
+}
+
+TEST(LessonPage, PauseHoldsFramesAndSpeechTogetherAndPlayStartsNothingThatWasAtRest) {
+    Pilot pilot;
+    pilot.open("U4/L1P2");
+    pilot.runFrames(22 + 24); // a second into the first line
+    pilot.click("pause_btn");
+    pilot.run(5);
+    pilot.click("pause_btn");
+    EXPECT_EQ(pilot.document()->currentFrame(), 47);
+    EXPECT_TRUE(pilot.sound.channels.empty());
+
+    pilot.click("play_btn");
+    EXPECT_EQ(pilot.sound.channels.rbegin()->second.sound.text, "How is the weather?");
+    EXPECT_NEAR(pilot.sound.channels.rbegin()->second.offsetMs, 1000, 1);
+    pilot.runFrames(10);
+    EXPECT_EQ(pilot.document()->currentFrame(), 57);
+    EXPECT_EQ(pilot.frameOf("boy"), 2);
+    EXPECT_EQ(pilot.frameOf("loader.popMensajes"), 1);
+    EXPECT_EQ(doneMarks(pilot), "");
+}
+
+TEST(LessonPage, ThePageBarLeavesEvenAPausedPageWithoutAReport) {
+    Pilot pilot;
+    pilot.open("U4/L1P1");
+    pilot.run(1);
+    pilot.click("pause_btn");
+    pilot.click("btn_p8");
+    pilot.run(1);
+    EXPECT_EQ(pilot.documentPath(), "U4/L1P8");
+    EXPECT_EQ(pilot.document()->currentFrame(), 25);
+    EXPECT_EQ(pilot.stage().mixer().volume, 1);
+
+    pilot.click("pause_btn");
+    pilot.click("btnUnload");
+    pilot.openUnitMenu();
+    EXPECT_EQ(pilot.stage().mixer().volume, 0);
+    EXPECT_TRUE(pilot.sound.channels.empty());
+    EXPECT_TRUE(pilot.wire().sent("registraTiempo").empty());
+    EXPECT_EQ(pilot.shell().pageMarks().total(1), 1);
+}
+
+TEST(LessonPage, WaitsAtItsSaveFrameWhenTheReportFailsUntilPlayIsPressed) {
+    const std::string fault = "<Envelope><Body><Fault><faultcode>x</faultcode></Fault></Body></Envelope>";
+    for (const auto& [fate, message] :
+         {std::pair{Fate::lost(), 4}, {Fate::answered(fault), 4}, {Fate::answered("nonsense"), 1}}) {
+        Pilot pilot;
+        playToSaveFrame(pilot, fate);
+        EXPECT_EQ(pilot.frameOf("loader.popMensajes"), message);
+        if (message != 1)
+            pilot.click("cerrar_btn");
+        pilot.run(60);
+        EXPECT_EQ(pilot.frameOf("loader.popMensajes"), 1);
+        EXPECT_EQ(pilot.document()->currentFrame(), kSaveFrame);
+
+        pilot.click("play_btn");
+        pilot.run(1);
+        EXPECT_EQ(pilot.documentPath(), "U4/L1P2");
+        EXPECT_EQ(doneMarks(pilot), "");
+    }
+}
+
+TEST(LessonPage, MarksOnlyThePagesThatTheAnswerNames) {
+    Pilot pilot;
+    playToSaveFrame(pilot, Fate::answered(soapAnswer("<a/><b>0, 2,04,x,4,13,</b>")));
+    EXPECT_EQ(doneMarks(pilot), "24");
+}
+
+TEST(LessonPage, AnAnswerAfterThePageWasLeftChangesNothing) {
+    Pilot pilot;
+    playToSaveFrame(pilot, Fate::delayed());
+    pilot.click("btn_p2");
+    pilot.run(1);
+    pilot.wire().release();
+    pilot.run(1);
+    EXPECT_EQ(pilot.shell().host().context().v_modulo_pasosLeccionesApp, "0");
+    EXPECT_EQ(pilot.documentPath(), "U4/L1P2");
+}
+
+} // namespace
+} // namespace tests

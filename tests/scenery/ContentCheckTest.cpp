@@ -1,0 +1,53 @@
+#include "tests/support/Pupil.h"
+
+#include <fstream>
+
+namespace tests {
+namespace {
+
+using testing::ContainsRegex;
+using testing::ElementsAre;
+namespace fs = std::filesystem;
+
+TEST(ContentCheck, NamesTheFileTheLineAndTheReason) {
+    struct Mistake {
+        const char* from;
+        const char* to;
+        const char* fault;
+    };
+    for (const auto& [from, to, fault] : std::initializer_list<Mistake>{
+             {"class: ClosingPage", "class: Closing", "L1P8.yaml:2: there is no document class"},
+             {"next: 456", "next: 456, nxet: 1", "L1P8.yaml:3: unknown key \"nxet\""},
+             {"next: 456", "next: soon", "L1P8.yaml:3: expected a number"},
+             {"next: 456}", "next: 456", "L1P8.yaml:[0-9]+: end of map"},
+             {"music-lesson1", "music-lesson0", "L1P8.yaml:4: there is no sound"},
+             {"backdrop: park", "backdrop: moon", "L1P8.yaml:8: there is no picture \"backdrops/moon\""},
+             {"word: weather", "word: whatever the weather is", "L1P8.yaml:[0-9]+: the text does not fit"},
+             {"word: weather", "word: weather, colour: red", "L1P8.yaml:[0-9]+: unknown key \"colour\""},
+             {"[187, boy, 1]", "[150, boy, 1]", "L1P8.yaml:[0-9]+: the line takes [0-9]+ frames and has 5"},
+             {"at: 145, boy:", "at: 145, girl:", "L1P8.yaml:5: the turn of boy at frame 145 has no line"}}) {
+        EXPECT_THAT(faultsAfterChanging("U4/L1P8", from, to), testing::Contains(ContainsRegex(fault)));
+    }
+    EXPECT_THAT(faultsAfterChanging("U4/L1P8", "class", "class"), ElementsAre());
+}
+
+// An installation that has lost its emoji, voices and music, and whose second page is corrupt.
+TEST(DamagedInstallation, PlaysWhatItCanAndGoesBackToTheMenu) {
+    const QTemporaryDir folder;
+    const fs::path data = folder.path().toStdString();
+    fs::copy(fs::canonical(desktop::dataFolder() / "content"), data / "content", fs::copy_options::recursive);
+    std::ofstream(data / "content/U4/L1P2.yaml") << "class: [Dialogue";
+    std::ofstream(data / "content/art/backdrops/park.svg") << "<svg";
+
+    Pilot pilot({.data = data});
+    pilot.open("U4/L1P1");
+    pilot.run(3);
+    EXPECT_FALSE(pilot.shot().isNull());
+    EXPECT_TRUE(pilot.shows("Welcome"));
+    tools::solve(pilot);
+    EXPECT_EQ(pilot.scene(), "unidad1");
+    EXPECT_EQ(pilot.frameOf("popMensajes"), 1);
+}
+
+} // namespace
+} // namespace tests

@@ -1,0 +1,107 @@
+#include "tests/support/Pupil.h"
+
+namespace tests {
+namespace {
+
+using Fate = Wire::Fate;
+using testing::ElementsAre;
+
+void logInWithRecord(Pilot& pilot, const std::string& id, const std::string& record) {
+    pilot.wire().fate = [=](const Wire::Exchange& exchange) {
+        if (exchange.operation == "login")
+            return Fate::answered(soapAnswer("<a>1</a><b>" + id + "</b><c>" + record + "</c>"));
+        return exchange.operation == "verificaConexion" ? Fate::answered(soapAnswer("1")) : Fate{};
+    };
+    pilot.logIn();
+}
+
+void confirmExit(Pilot& pilot) {
+    pilot.click("bt_exit");
+    pilot.run(0.5);
+    pilot.click("bt_yes");
+}
+
+TEST(MainMenu, TheChosenAvatarSoundsAndFollowsThePupil) {
+    Pilot pilot;
+    pilot.logIn();
+    EXPECT_EQ(pilot.find("btn_url_voz"), nullptr);
+    EXPECT_EQ(pilot.find("cajaTexto"), nullptr);
+    pilot.click("avatar_popup_btn");
+    pilot.heard();
+    for (const char* button : {"avatar1_btn", "avatar7_btn", "avatar40_btn"})
+        pilot.click(button);
+    pilot.run(1);
+    const auto named = [](const char* name) { return testing::Field(&stage::Sound::name, name); };
+    EXPECT_THAT(pilot.heard(), ElementsAre(named("avatar1"), named("avatar1"), named("avatar4")));
+    EXPECT_EQ(pilot.frameOf("popAvatar_mc.avatar_mc"), 40);
+
+    pilot.click("cerrar_btn");
+    pilot.openUnitMenu();
+    EXPECT_EQ(pilot.frameOf("avatar_mc"), 40);
+}
+
+TEST(MainMenu, ShowsThePlatformsMessageAsFormattingAndItsOtherTextsPlain) {
+    Pilot pilot;
+    logInWithRecord(pilot, "7",
+                    "<n>&lt;b>Ana</n><s>" + std::string(500, 'W') +
+                        "</s><f>01</f><m>&lt;![CDATA[&lt;b>Hola]]&gt;&lt;/b> a todos]]&gt;</m>");
+    EXPECT_EQ(pilot.textOf("cajaTexto"), "Hola a todos");
+    EXPECT_EQ(pilot.textOf("nombre_txt"), "Hi <b>Ana!");
+    EXPECT_LT(pilot.get("colegio_txt").bounds().width, 290);
+
+    pilot.click("cerrar_btn");
+    EXPECT_EQ(pilot.find("cajaTexto"), nullptr);
+    pilot.click("btn_unidad");
+    pilot.click("btn_back");
+    EXPECT_NE(pilot.find("cajaTexto"), nullptr);
+}
+
+TEST(MainMenu, TheVoiceLinkOpensOnlyAWebAddress) {
+    Pilot pilot;
+    logInWithRecord(pilot, "7 &amp;", "<n/><s/><f/><m/><v>1</v><u>https://voz.example/a?b=1#c</u>");
+    pilot.click("btn_url_voz");
+    EXPECT_THAT(pilot.window.opened, ElementsAre("https://voz.example/a?b=1&id_usuario=7%20%26#c"));
+    EXPECT_EQ(pilot.frameOf("popMensajes"), 1);
+    pilot.window.browserWorks = false;
+    pilot.click("btn_url_voz");
+    pilot.run(0.5);
+    EXPECT_EQ(pilot.frameOf("popMensajes"), 4);
+    pilot.click("popMensajes.cerrar_btn");
+    EXPECT_EQ(pilot.frameOf("popMensajes"), 1);
+
+    Pilot other;
+    logInWithRecord(other, "7", "<n/><s/><f/><m/><v>1</v><u>file:///usr/bin/true</u>");
+    other.click("btn_url_voz");
+    EXPECT_TRUE(other.window.opened.empty());
+    EXPECT_EQ(other.frameOf("popMensajes"), 4);
+}
+
+TEST(Leaving, FromAMenuTellsThePlatformAndQuitsWhateverComesOfIt) {
+    for (const Fate& fate : {Fate{}, Fate::lost(), Fate::answered("nonsense"), Fate::answered(soapAnswer("0"))}) {
+        Pilot pilot;
+        pilot.logIn();
+        pilot.wire().treat("cerrarSesion", fate);
+        confirmExit(pilot);
+        pilot.click("bt_not");
+        EXPECT_FALSE(pilot.window.hasQuit);
+        pilot.run(0);
+        EXPECT_TRUE(pilot.window.hasQuit);
+        EXPECT_EQ(pilot.wire().sent("cerrarSesion").at(0).parameter("usuario_id"), "1001");
+    }
+}
+
+TEST(Leaving, FromTheLoginScreenOrADocumentQuitsAtOnce) {
+    Pilot atLogin;
+    atLogin.run(2);
+    confirmExit(atLogin);
+    EXPECT_TRUE(atLogin.window.hasQuit);
+
+    Pilot inLesson;
+    inLesson.open("U4/L1P1");
+    inLesson.click("bt_exit");
+    EXPECT_TRUE(inLesson.window.hasQuit);
+    EXPECT_TRUE(inLesson.wire().sent("cerrarSesion").empty());
+}
+
+} // namespace
+} // namespace tests

@@ -1,0 +1,57 @@
+// A bare stage on a virtual clock.
+#pragma once
+
+#include "desktop/SeededRandom.h"
+#include "stage/Clip.h"
+#include "stage/Drawing.h"
+#include "stage/Stage.h"
+#include "tools/pilot/VirtualPorts.h"
+
+#include <gmock/gmock.h>
+
+namespace tests {
+
+class StageTest : public testing::Test {
+protected:
+    struct NoNetwork : stage::Http {
+        void post(const stage::HttpRequest&, Completion) override {}
+    };
+    // Every byte is half as wide as the font is high.
+    struct EvenLetters : stage::TextMetrics {
+        double width(std::string_view text, const stage::Font& font) const override {
+            return static_cast<double>(text.size()) * font.size / 2;
+        }
+    };
+
+    void runMs(double ms) {
+        constexpr double kStepMs = 10;
+        for (; ms > 0; ms -= kStepMs) {
+            clock.now += std::min(ms, kStepMs);
+            stage.advance();
+        }
+    }
+    void runFrames(int frames) { runMs(frames * 1000.0 / stage::kUsualFrameRate); }
+    void click(stage::Point point) {
+        stage.pressPointer(point);
+        stage.releasePointer(point);
+    }
+    static stage::Drawing& addBox(stage::Node& holder, stage::Rect box, stage::Color color = {0, 0, 0, 255}) {
+        return holder.emplace<stage::Drawing>(stage::PanelArt{box, 0, color});
+    }
+    stage::Script note(const std::string& entry) {
+        return [this, entry] { log.push_back(entry); };
+    }
+
+    tools::VirtualClock clock;
+    desktop::SeededRandom random{1};
+    NoNetwork network;
+    tools::VirtualSound sound;
+    tools::VirtualStorage storage;
+    tools::VirtualWindow window;
+    EvenLetters metrics;
+    stage::Stage stage{{clock, random, network, sound, storage, window}};
+    stage::Node& root = stage.root();
+    std::vector<std::string> log;
+};
+
+} // namespace tests

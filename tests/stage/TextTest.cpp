@@ -1,0 +1,93 @@
+#include "stage/InputField.h"
+#include "tests/stage/StageTest.h"
+
+namespace tests {
+namespace {
+
+using namespace stage;
+using testing::ElementsAre;
+
+class Text : public StageTest {
+protected:
+    // Ten letters wide and two lines high.
+    const TextStyle style{{{0, 0, 100, 50}, Align::left}, {20, false}};
+
+    std::vector<std::string> linesOf(const std::string& text) {
+        TextField field(metrics, style);
+        field.setText(text);
+        std::vector<std::string> lines;
+        for (const Art& run : field.layout().runs)
+            lines.push_back(std::get<TextArt>(run).text);
+        return lines;
+    }
+    void press(Key key, bool shift = false) { stage.pressKey({key, shift}); }
+};
+
+TEST_F(Text, StaysInsideItsBox) {
+    EXPECT_THAT(linesOf("one two three"), ElementsAre("one two", "three"));
+    EXPECT_THAT(linesOf("a\nb"), ElementsAre("a", "b"));
+    EXPECT_THAT(linesOf("abcdefghijklm"), ElementsAre("abcdefghij", "klm"));
+    EXPECT_THAT(linesOf(std::string(100'000, 'x')), ElementsAre("xxxxxxxxxx", "xxxxxxx…"));
+    EXPECT_THAT(linesOf("<b>*a*</b>"), ElementsAre("<b>*a*</b>"));
+}
+
+TEST_F(Text, HtmlGivesFormattingAndNothingElse) {
+    TextField field(metrics, style);
+    for (const auto& [html, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"<P>a  \n b</p><p>c<br/>d", "a b\nc\nd"},
+             {"&iexcl;ni&#241;o &amp; &#x41;! &nope; 1 < 2", "¡niño & A! &nope; 1 < 2"},
+             {"<img src='http://x/y'><a href='file:///'>link</a><script>run()</script>", "link"},
+             {"</b></font>x<b", "x"}}) {
+        field.setHtml(html);
+        EXPECT_EQ(field.text(), text) << html;
+    }
+
+    const RichText spans = readHtml("<b>a<font color='#D2F3FF'>b</font></b>c", {{}, {20, false}, {}});
+    ASSERT_EQ(spans.size(), 3U);
+    EXPECT_TRUE(spans[1].font.bold && !spans[2].font.bold);
+    EXPECT_EQ(spans[1].color, Color::parse("#D2F3FF"));
+}
+
+TEST_F(Text, AFieldIsEditedLikeAnyOther) {
+    auto& field = root.emplace<InputField>(metrics, style);
+    stage.typeText("unheard");
+    click({5, 25});
+    stage.typeText("añb\tc\n");
+    press(Key::left);
+    press(Key::left);
+    press(Key::backspace);
+    press(Key::del);
+    EXPECT_EQ(field.text(), "ac");
+
+    press(Key::home, true);
+    press(Key::cut);
+    press(Key::end);
+    press(Key::paste);
+    press(Key::paste);
+    EXPECT_EQ(field.text(), "caa");
+
+    runMs(1000);
+    stage.pressPointer({11, 25});
+    stage.releasePointer({90, 25});
+    field.maxLength = 4;
+    stage.typeText("😀éxyz");
+    EXPECT_EQ(field.text(), "c😀éx");
+}
+
+TEST_F(Text, TabMovesOnAndASecretIsNeitherShownNorCopied) {
+    auto& user = root.emplace<InputField>(metrics, style);
+    auto& password = root.emplace<InputField>(metrics, style);
+    password.secret = true;
+    user.focus();
+    press(Key::tab);
+    stage.typeText("año");
+    press(Key::selectAll);
+    press(Key::copy);
+    EXPECT_EQ(password.shownText(), "•••");
+    EXPECT_EQ(window.clipboard(), "");
+    press(Key::tab, true);
+    EXPECT_TRUE(user.focused());
+}
+
+} // namespace
+} // namespace tests

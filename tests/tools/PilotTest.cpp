@@ -1,0 +1,35 @@
+#include "tests/support/Pupil.h"
+#include "tools/pilot/Commands.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tests {
+namespace {
+
+using nlohmann::json;
+using testing::Contains;
+
+TEST(Pilot, AnswersEachCommandWithALineOfJson) {
+    Pilot pilot;
+    const auto ask = [&](const std::string& line) { return json::parse(tools::runCommand(pilot, line)); };
+    EXPECT_EQ(ask("run 2"), json::parse(R"({"ok": true, "scene": "login", "document": null, "frame": 257})"));
+    for (const char* wrong : {"fly", "run", "run soon", "click nothing", "key Banana", "solve", "shot /no/such/a.png"})
+        EXPECT_TRUE(ask(wrong).at("error").is_string()) << wrong;
+
+    for (const char* line : {"type demo", "key Tab", "type demo", "key Enter", "run 1", "click btn_unidad", "run 1",
+                             "click btn_leccion1.btn_press", "run 2"})
+        EXPECT_EQ(ask(line).at("ok"), true) << line;
+    const auto with = [](const char* key, const json& value) {
+        return testing::Truly([=](const json& entry) { return entry.value(key, json()) == value; });
+    };
+    EXPECT_THAT(ask("tree").at("nodes").get<std::vector<json>>(), Contains(with("path", "loader.pageBar.pause_btn")));
+    EXPECT_THAT(ask("heard").at("sounds").get<std::vector<json>>(), Contains(with("name", "music-lesson1")));
+
+    ask("click pause_btn");
+    EXPECT_EQ(ask("solve").at("error"), "the page is paused");
+    ask("click play_btn");
+    EXPECT_EQ(ask("solve").at("document"), "U4/L1P2");
+}
+
+} // namespace
+} // namespace tests

@@ -1,0 +1,121 @@
+#include "tools/pilot/RealWindow.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace tools {
+namespace {
+
+constexpr QSize kScreen(1920, 1080);
+constexpr int kBytesPerPixel = 4;
+
+} // namespace
+
+void waitFor(const std::string& what, const std::function<bool()>& condition) {
+    const QDeadlineTimer deadline(std::chrono::seconds(120));
+    while (!condition()) {
+        if (deadline.hasExpired())
+            throw std::runtime_error("waited in vain for " + what);
+        QThread::msleep(5);
+    }
+}
+
+int RealWindow::platformPort() {
+    return UNIT4_STANDIN_PORT;
+}
+
+RealWindow::RealWindow() {
+    const QString screen = QString("%1x%2x24").arg(kScreen.width()).arg(kScreen.height());
+    server_.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", screen, "-fbdir", home_.path()});
+    while (!server_.canReadLine()) {
+        if (!server_.waitForReadyRead())
+            throw std::runtime_error("Xvfb did not start");
+    }
+    environment_.insert("DISPLAY", ':' + QString(server_.readLine().trimmed()));
+    environment_.insert("LANG", "C.UTF-8");
+    environment_.insert("HOME", home_.path());
+    environment_.insert("XDG_RUNTIME_DIR", home_.path());
+    run("setxkbmap", {"es"});
+}
+
+RealWindow::~RealWindow() {
+    for (QProcess* process : {&program_, &server_}) {
+        process->terminate();
+        process->waitForFinished();
+    }
+}
+
+void RealWindow::start() {
+    program_.setProcessEnvironment(environment_);
+    program_.setWorkingDirectory(home_.path());
+    program_.start(QCoreApplication::applicationDirPath() + "/unit4", {});
+    waitFor("the window", [this] { return screenPixel({kScreen.width() / 3, kScreen.height() / 3}) != Qt::black; });
+}
+
+QString RealWindow::run(const QString& program, const QStringList& arguments) const {
+    QProcess process;
+    process.setProcessEnvironment(environment_);
+    process.start(program, arguments);
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        throw std::runtime_error(program.toStdString() + " failed: " + process.readAllStandardError().toStdString());
+    return process.readAllStandardOutput().trimmed();
+}
+
+void RealWindow::findWindow() {
+    window_ = run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program_.processId())});
+    const QString report = run("xdotool", {"windowfocus", window_, "getwindowgeometry", "--shell", window_});
+    const auto value = [&report](const QString& name) {
+        return QRegularExpression('\n' + name + "=(-?\\d+)").match(report).captured(1).toInt();
+    };
+    geometry_ = {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
+}
+
+void RealWindow::resize(QSize size) {
+    findWindow();
+    run("xdotool", {"windowsize", "--sync", window_, QString::number(size.width()), QString::number(size.height())});
+    findWindow();
+}
+
+QPoint RealWindow::onScreen(stage::Point point) {
+    if (window_.isEmpty())
+        findWindow();
+    const double scale =
+        std::min(geometry_.width() / stage::kStageRect.width, geometry_.height() / stage::kStageRect.height);
+    const stage::Point fromMiddle = (point - stage::kStageRect.center()) * scale;
+    return (QRectF(geometry_).center() + QPointF(fromMiddle.x, fromMiddle.y)).toPoint();
+}
+
+QStringList RealWindow::moveTo(stage::Point point) {
+    const QPoint target = onScreen(point);
+    return {"mousemove", QString::number(target.x()), QString::number(target.y())};
+}
+
+void RealWindow::click(stage::Point point) {
+    run("xdotool", moveTo(point) + QStringList{"click", "1"});
+}
+
+void RealWindow::drag(stage::Point from, stage::Point to) {
+    run("xdotool", moveTo(from) + QStringList{"mousedown", "1"} + moveTo(to) + QStringList{"mouseup", "1"});
+}
+
+void RealWindow::keys(const QStringList& names) {
+    run("xdotool", QStringList{"key"} + names);
+}
+
+QColor RealWindow::colorAt(stage::Point point) {
+    return screenPixel(onScreen(point));
+}
+
+// The server keeps its screen in a file that ends with the pixels.
+QColor RealWindow::screenPixel(QPoint point) const {
+    QFile screen(home_.filePath("Xvfb_screen0"));
+    const qint64 fromEnd = qint64{kScreen.height() - point.y()} * kScreen.width() - point.x();
+    QRgb pixel = 0;
+    if (screen.open(QIODevice::ReadOnly) && screen.seek(screen.size() - fromEnd * kBytesPerPixel))
+        screen.read(reinterpret_cast<char*>(&pixel), kBytesPerPixel);
+    return QColor::fromRgb(pixel);
+}
+
+} // namespace tools

@@ -1,0 +1,55 @@
+// The real program in a real window, on an X server of its own, worked by real pointer and key events.
+#pragma once
+
+#include "stage/Geometry.h"
+
+#include <QColor>
+#include <QProcess>
+#include <QRect>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace tools {
+
+// Asks again and again, in real time. Throws, naming what it waited for, when its patience runs out.
+void waitFor(const std::string& what, const std::function<bool()>& condition);
+
+class RealWindow {
+public:
+    // The port at which the program looks for the stand-in platform.
+    static int platformPort();
+
+    // Starts the server, with a Spanish keyboard.
+    RealWindow();
+    RealWindow(const RealWindow&) = delete;
+    RealWindow& operator=(const RealWindow&) = delete;
+    ~RealWindow();
+
+    // Starts the program, and returns as soon as its window shows something.
+    void start();
+    QProcess& program() { return program_; }
+
+    void resize(QSize size);
+    void click(stage::Point point);
+    void drag(stage::Point from, stage::Point to);
+    // X key names, as "dead_acute" or "ctrl+a".
+    void keys(const QStringList& names);
+    QColor colorAt(stage::Point point);
+
+private:
+    QString run(const QString& program, const QStringList& arguments) const;
+    void findWindow();
+    QPoint onScreen(stage::Point point);
+    QStringList moveTo(stage::Point point);
+    QColor screenPixel(QPoint point) const;
+
+    QTemporaryDir home_;
+    QProcess server_;
+    QProcess program_;
+    QProcessEnvironment environment_;
+    QString window_;
+    QRect geometry_;
+};
+
+} // namespace tools
