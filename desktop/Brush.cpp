@@ -41,6 +41,7 @@ struct Hasher {
     void operator()(const TextArt& art) {
         add(art.text, art.box, art.font.size, art.font.bold, art.font.italic, art.color, art.underline);
     }
+    void operator()(const FilmArt& art) { add(art.ms, art.box); }
     void operator()(const PathArt& art) {
         add(art.start, art.fill, art.stroke, art.strokeWidth);
         for (const PathArt::Segment& segment : art.segments)
@@ -86,6 +87,8 @@ struct Drawer {
     }
 
     void operator()(const TextArt& art) const { painter.fillPath(typeface.outline(art), toQt(art.color)); }
+
+    void operator()(const FilmArt&) const {} // it comes as pixels, which the painter copies
 };
 
 } // namespace

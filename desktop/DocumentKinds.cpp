@@ -1,6 +1,8 @@
 #include "desktop/DocumentKinds.h"
 
 #include "pages/narrated/NarratedPage.h"
+#include "pages/video/ClipVideoPage.h"
+#include "pages/video/VideoPage.h"
 
 namespace desktop {
 
@@ -9,6 +11,8 @@ shell::DocumentClasses documentKinds() {
 
     for (const char* name : {"OpeningPage", "DialoguePage", "ClosingPage"})
         kinds.define<pages::NarratedPage>(name);
+    kinds.define<pages::VideoPage>("VideoPage");
+    kinds.define<pages::ClipVideoPage>("ClipVideoPage");
 
     return kinds;
 }

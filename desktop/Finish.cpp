@@ -39,6 +39,13 @@ void blurRows(QImage& image, int radius) {
     }
 }
 
+bool isUprightBox(QPainterPath shape) {
+    QPainterPath box;
+    box.addRect(shape.boundingRect());
+    shape.closeSubpath();
+    return shape == box;
+}
+
 } // namespace
 
 Finish Finish::with(const stage::Node& node, const stage::Transform& toPicture) const {
@@ -49,10 +56,18 @@ Finish Finish::with(const stage::Node& node, const stage::Transform& toPicture) 
         both.blurRadius_ += qRound(node.blurX / 2 * std::hypot(toPicture.a, toPicture.b));
     if (node.mask) {
         const QPainterPath shape = toQt(toPicture).map(toQt(*node.mask));
-        both.mask_ = mask_ ? mask_->intersected(shape) : shape;
+        if (const QRect box = shape.boundingRect().toRect(); isUprightBox(shape))
+            both.box_ = box & box_.value_or(box);
+        else
+            both.mask_ = mask_ ? mask_->intersected(shape) : shape;
         both.maskHash_ = qHashMulti(maskHash_, fingerprint(*node.mask), toQt(toPicture));
     }
     return both;
+}
+
+QRect Finish::reach(const QRect& area) const {
+    const QRect smeared = area.adjusted(-blurRadius_, 0, blurRadius_, 0);
+    return box_ ? smeared & *box_ : smeared;
 }
 
 void Finish::paint(QPainter& painter, const QRect& area, bool opaque,

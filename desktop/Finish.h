@@ -17,7 +17,7 @@ public:
 
     bool keepsShape() const { return blurRadius_ == 0 && !mask_; }
     // How far art that covers `area` reaches once it is finished.
-    QRect reach(const QRect& area) const { return area.adjusted(-blurRadius_, 0, blurRadius_, 0); }
+    QRect reach(const QRect& area) const;
     // Equal for finishes that look the same.
     std::size_t hash() const { return qHashMulti(maskHash_, tint_.rgba(), blurRadius_); }
 
@@ -28,6 +28,7 @@ private:
     QColor tint_ = Qt::transparent; // its alpha is the share
     int blurRadius_ = 0;
     std::optional<QPainterPath> mask_;
+    std::optional<QRect> box_; // an upright rectangular mask, which only needs clipping
     std::size_t maskHash_ = 0;
 };
 

@@ -107,6 +107,8 @@ void Painter::addStamp(const stage::Art& art, const stage::Transform& toPicture,
     const QRectF reach = transform.mapRect(reachOf(art));
     if (!reach.intersects(picture_.rect()))
         return;
+    if (const auto* film = std::get_if<stage::FilmArt>(&art))
+        return addFilmStamp(*film, reach.toRect(), opacity, finish);
 
     const QTransform shape(toPicture.a, toPicture.b, toPicture.c, toPicture.d, 0, 0);
     const std::size_t print = fingerprint(art);
@@ -140,6 +142,23 @@ void Painter::addStamp(const stage::Art& art, const stage::Transform& toPicture,
     stamp.look = qHashMulti(key, stamp.transform, stamp.opacity, fringe, finish.hash());
     if (!covered.isEmpty())
         stamps_.push_back(std::move(stamp));
+}
+
+// The decoder scales the picture. Its pixels are only borrowed, and are not looked at after this update.
+void Painter::addFilmStamp(const stage::FilmArt& art, const QRect& area, double opacity, const Finish& finish) {
+    const stage::FilmPicture still = art.film->pictureAt(art.ms, {area.width(), area.height()});
+    if (still.pixels == nullptr)
+        return;
+    const auto [width, height] = still.size;
+    Stamp stamp{};
+    stamp.area = finish.reach(area) & picture_.rect();
+    stamp.finish = finish;
+    stamp.opacity = opacity;
+    stamp.raster.image = QImage(still.pixels, width, height, still.bytesPerRow, QImage::Format_RGB32);
+    stamp.transform = QTransform::fromScale(1.0 * area.width() / width, 1.0 * area.height() / height) *
+                      QTransform::fromTranslate(area.x(), area.y());
+    stamp.look = qHashMulti(still.number, art.film, stamp.transform, width, opacity, finish.hash());
+    stamps_.push_back(std::move(stamp));
 }
 
 // A stamp has changed the picture if it is new, gone, or out of its old order.
@@ -188,6 +207,8 @@ void Painter::paint(QPainter& painter, const Stamp& stamp, const QRect& area) co
         else
             target.drawImage(stamp.raster.offset, stamp.raster.image);
     };
+    painter.resetTransform();
+    painter.setClipRect(stamp.area & area);
     painter.setOpacity(stamp.opacity);
     stamp.finish.paint(painter, stamp.area & area, stamp.opaque(), draw);
 }

@@ -47,6 +47,7 @@ private:
 
     void collect(const stage::Node& node, const stage::Transform& above, double opacity, const Finish& outer);
     void addStamp(const stage::Art& art, const stage::Transform& toPicture, double opacity, const Finish& finish);
+    void addFilmStamp(const stage::FilmArt& art, const QRect& area, double opacity, const Finish& finish);
     std::vector<QRect> changesSince(const std::vector<Stamp>& before) const;
     void repaint(QPainter& painter, const QRect& area) const;
     void paint(QPainter& painter, const Stamp& stamp, const QRect& area) const;

@@ -1,5 +1,7 @@
 #include "desktop/SoundStream.h"
 
+#include "desktop/FilmSound.h"
+
 #include <opusfile.h>
 
 #include <algorithm>
@@ -27,6 +29,8 @@ private:
 } // namespace
 
 std::unique_ptr<SoundStream> openSound(const std::string& file) {
+    if (file.ends_with(".mp4"))
+        return openFilmSound(file);
     OggOpusFile* opus = op_open_file(file.c_str(), nullptr);
     return opus != nullptr ? std::make_unique<OpusStream>(opus) : nullptr;
 }

@@ -18,7 +18,7 @@ public:
     virtual bool seek(double ms) = 0;
 };
 
-// Nothing when the file is missing or corrupt.
+// An Opus file, or the sound of a film. Nothing when the file is missing or corrupt.
 std::unique_ptr<SoundStream> openSound(const std::string& file);
 
 } // namespace desktop

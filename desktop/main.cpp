@@ -1,6 +1,7 @@
 // Puts the program together: the real ports, the window, and the course on its stage.
 #include "BuildSettings.h"
 #include "desktop/FileStorage.h"
+#include "desktop/Films.h"
 #include "desktop/NetworkHttp.h"
 #include "desktop/Program.h"
 #include "desktop/SeededRandom.h"
@@ -31,10 +32,11 @@ int run() {
     desktop::SoundBus sound;
     const desktop::SoundCard soundCard(sound);
     desktop::FileStorage storage(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    desktop::BackgroundFilms films;
     const desktop::Typeface typeface;
     desktop::StageWindow window(typeface);
 
-    desktop::Program program({clock, random, http, sound, storage, window}, typeface, desktop::kLocator);
+    desktop::Program program({clock, random, http, sound, storage, window, films}, typeface, desktop::kLocator);
     window.setTitle(QString::fromStdString(program.library().load("course")["title"].text()));
     window.setIcon(QIcon(QString::fromStdString(program.library().picture("ui/icon", {}))));
     window.present(program.stage());

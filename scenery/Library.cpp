@@ -105,6 +105,10 @@ stage::Sound Library::line(const std::string& speaker, const Data& text, double 
     return sound;
 }
 
+stage::Sound Library::film(const Data& name) const {
+    return {"film-" + name.text(), root_ / "films" / (name.text() + ".mp4")};
+}
+
 Data Library::widget(const Data& name) const {
     const auto found = widgets_.find(name.text());
     if (found == widgets_.end())

@@ -22,7 +22,7 @@ struct Inspection {
 
 class Library {
 public:
-    // `root` holds content/ and, beside it, what the build made: emoji/, sounds/ and voices/.
+    // `root` holds content/ and, beside it, what the build made: emoji/, sounds/, voices/ and films/.
     Library(std::filesystem::path root, const stage::TextMetrics& metrics, Inspection* inspection = nullptr);
 
     const std::filesystem::path& root() const { return root_; }
@@ -37,6 +37,9 @@ public:
     stage::Sound sound(const Data& name) const;
     // The voice of a text, in which stars may mark words. The build makes it, and checks it against the limit.
     stage::Sound line(const std::string& speaker, const Data& text, double limitMs = 0) const;
+
+    // The video file that the build makes of content/films/NAME.yaml. Its length is known once it is open.
+    stage::Sound film(const Data& name) const;
 
     Data widget(const Data& name) const;
     const Data& cast() const { return cast_; }

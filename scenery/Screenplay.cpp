@@ -106,15 +106,16 @@ Screenplay::Heads Screenplay::readCast(const Data& cast, FrameSpan span, const H
         const Data keys = given.isMap() ? given : Data();
         const Point place = placeOf(keys ? keys["stands"] : given);
         const bool onTheRight = place.x > stage::kStageRect.center().x;
+        const bool there = setting_.filmed || before.contains(person);
         // Everybody faces the middle, and whoever is new skips in from the nearer side.
         Data prop = Data()
                         .with("person", Data::of(person))
                         .with("name", Data::of(person))
                         .with("at", Data::of(place))
                         .with("flip", Data::of(onTheRight ? "true" : "false"))
-                        .with("enter", Data::of(before.contains(person) ? "none"
-                                                : onTheRight            ? "right"
-                                                                        : "left"));
+                        .with("enter", Data::of(there        ? "none"
+                                                : onTheRight ? "right"
+                                                             : "left"));
         for (const auto& [key, value] : keys.entries()) {
             if (key == "at")
                 value.fail("in a scene's cast the place is called \"stands\"");
@@ -160,7 +161,9 @@ void Screenplay::readLines(const Data& list, FrameSpan span, const Heads& heads,
         placements_.push_back({shown, sounding(voice, {setting_.voices})});
         spoken_.push_back({from, speaker});
 
-        if (const Data place = line->find("bubble"); !place || place.isList() || place.text() != "none") {
+        if (setting_.filmed) {
+            placements_.push_back({shown, builder.widget("subtitle", {{"text", text}}), kBubbleLayer});
+        } else if (const Data place = line->find("bubble"); !place || place.isList() || place.text() != "none") {
             const auto head = heads.find(speaker);
             placements_.push_back(
                 {shown, bubble(*line, text, head != heads.end() ? &head->second : nullptr, builder), kBubbleLayer});
@@ -190,9 +193,9 @@ void Screenplay::checkTurns(const Library& library) const {
     }
 }
 
-void Screenplay::stageOn(stage::Clip& clip) const {
+void Screenplay::stageOn(stage::Clip& clip, stage::Clip& words) const {
     for (const stage::Placement& placement : placements_)
-        clip.place(placement);
+        (placement.layer == kBubbleLayer ? words : clip).place(placement);
     for (const Cue& cue : cues_) {
         clip.onFrame(cue.frame, [&clip, name = cue.speaker, pose = cue.pose] {
             for (const auto& child : clip.children()) {

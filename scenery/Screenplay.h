@@ -17,11 +17,15 @@ public:
         int frames = 1;
         int firstSoundFrame = 1;
         stage::SoundRole voices = stage::SoundRole::speech;
+        bool filmed = false; // lines are subtitles, and a scene is a cut: its people are there at once
     };
 
     Screenplay(const Data& data, const Builder& builder, Setting setting);
 
-    void stageOn(stage::Clip& clip) const;
+    int frames() const { return setting_.frames; }
+    void stageOn(stage::Clip& clip) const { stageOn(clip, clip); }
+    // With the bubbles or subtitles on a second clip, which runs in step with the first.
+    void stageOn(stage::Clip& clip, stage::Clip& words) const;
 
 private:
     // On entering `frame`, the speaker clip goes to `pose` and stops.

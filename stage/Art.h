@@ -56,7 +56,16 @@ struct TextArt {
     bool underline = false;
 };
 
-using Art = std::variant<PictureArt, PanelArt, PathArt, TextArt>;
+class Film;
+
+// One moment of a film, upright in the box. The film is asked for its picture only when this is painted.
+struct FilmArt {
+    Film* film;
+    double ms;
+    Rect box;
+};
+
+using Art = std::variant<PictureArt, PanelArt, PathArt, TextArt, FilmArt>;
 
 Rect boundsOf(const Art& art);
 

@@ -1,5 +1,7 @@
 #include "stage/Mixer.h"
 
+#include "stage/Clip.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,7 +49,11 @@ void Mixer::stopIf(const std::function<bool(const Channel&)>& condition) {
 }
 
 bool Mixer::waits(const Channel& channel) const {
-    return !framesRunning_ && channel.playback.role != SoundRole::effect;
+    const SoundRole role = channel.playback.role;
+    const Clip* timeline = role == SoundRole::dialogue && channel.owner ? channel.owner->holder<Clip>() : nullptr;
+    if (timeline != nullptr && !timeline->playing())
+        return true;
+    return !framesRunning_ && role != SoundRole::effect && role != SoundRole::film;
 }
 
 bool Mixer::ended(const Channel& channel, double graceMs) const {
@@ -65,16 +71,17 @@ bool Mixer::anySounding(SoundRole role) const {
 }
 
 double Mixer::gain(SoundRole role) const {
-    if (role == SoundRole::dialogue && anySounding(SoundRole::speech))
+    if ((role == SoundRole::dialogue || role == SoundRole::film) && anySounding(SoundRole::speech))
         return volume * kDialogueUnderSpeech;
-    if (role == SoundRole::music && (anySounding(SoundRole::speech) || anySounding(SoundRole::dialogue)))
+    if (role == SoundRole::music &&
+        (anySounding(SoundRole::speech) || anySounding(SoundRole::dialogue) || anySounding(SoundRole::film)))
         return volume * kMusicUnderVoice;
     return volume;
 }
 
 std::optional<int> Mixer::mouthOf(std::string_view speaker) const {
     for (const Channel& channel : channels_) {
-        if (channel.sound.speaker != speaker || ended(channel))
+        if (channel.sound.speaker != speaker || ended(channel) || waits(channel))
             continue;
         const auto step = static_cast<std::size_t>(channel.positionMs / kMouthStepMs);
         return step < channel.sound.mouth.size() ? std::clamp(channel.sound.mouth[step] - '0', 0, 2) : 0;
@@ -99,7 +106,7 @@ void Mixer::setFramesRunning(bool running) {
 
 void Mixer::catchUpAfterStall() {
     for (Channel& channel : channels_) {
-        if (channel.playback.role == SoundRole::speech || channel.playback.role == SoundRole::dialogue) {
+        if (channel.playback.role != SoundRole::effect && channel.playback.role != SoundRole::music) {
             output_.stop(channel.id);
             channel.audible = false;
         }

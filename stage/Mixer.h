@@ -6,12 +6,13 @@
 
 namespace stage {
 
-// Everything but an effect keeps step with the frames: it waits at frame rate 0 and across a stall.
+// Everything but an effect and a film keeps step with the frames: it waits at frame rate 0 and across a stall.
 enum class SoundRole {
     effect,
     music,    // lowered a little under any voice
     speech,   // silences the speech before it
-    dialogue, // silences the dialogue line before it, and is lowered under speech
+    dialogue, // silences the dialogue line before it, is lowered under speech, and waits while its clip is stopped
+    film,     // lowered under speech
 };
 
 struct Playback {

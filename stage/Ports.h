@@ -3,6 +3,7 @@
 #pragma once
 
 #include "stage/Art.h"
+#include "stage/Film.h"
 #include "stage/Sound.h"
 
 #include <functional>
@@ -97,6 +98,7 @@ struct Ports {
     SoundOutput& sound;
     Storage& storage;
     Window& window;
+    Films& films;
 };
 
 } // namespace stage

@@ -13,6 +13,11 @@ class InputField;
 
 inline constexpr int kUsualFrameRate = 24;
 
+struct LoadProgress {
+    double bytesLoaded = 1;
+    double bytesTotal = 1;
+};
+
 class Stage {
 public:
     explicit Stage(const Ports& ports);
@@ -56,6 +61,9 @@ public:
     // One setting for the whole program, kept until something sets it again.
     Cursor cursor = Cursor::automatic;
     Cursor shownCursor() const;
+
+    // Of the program itself, for loading displays. An installed program is whole from the start.
+    LoadProgress loadProgress;
 
     enum class Grip { origin, whereGrabbed };
     void startDrag(Node& node, Grip grip);

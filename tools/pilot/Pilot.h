@@ -2,6 +2,7 @@
 // Whatever cannot be done throws std::runtime_error.
 #pragma once
 
+#include "desktop/Films.h"
 #include "desktop/NetworkHttp.h"
 #include "desktop/Program.h"
 #include "desktop/SeededRandom.h"
@@ -86,6 +87,7 @@ private:
     desktop::SeededRandom random_;
     desktop::NetworkHttp network_;
     Wire wire_{network_};
+    desktop::InstantFilms films_;
     desktop::Typeface typeface_;
     desktop::Program program_;
 };
