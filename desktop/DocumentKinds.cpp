@@ -1,5 +1,9 @@
 #include "desktop/DocumentKinds.h"
 
+#include "activities/BurnedWordGame.h"
+#include "activities/CardMatchGame.h"
+#include "activities/PairingGame.h"
+#include "activities/TimedDragPage.h"
 #include "pages/narrated/NarratedPage.h"
 #include "pages/video/ClipVideoPage.h"
 #include "pages/video/VideoPage.h"
@@ -13,6 +17,12 @@ shell::DocumentClasses documentKinds() {
         kinds.define<pages::NarratedPage>(name);
     kinds.define<pages::VideoPage>("VideoPage");
     kinds.define<pages::ClipVideoPage>("ClipVideoPage");
+
+    kinds.define<activities::CardMatchGame>("CardMatchGame");
+    kinds.define<activities::PairingGame>("PairingGame");
+    kinds.define<activities::BurnedWordGame>("BurnedWordGame");
+    kinds.define<activities::DragPage>("DragPage");
+    kinds.define<activities::TimedDragPage>("TimedDragPage");
 
     return kinds;
 }

@@ -47,6 +47,7 @@ Passage readPassage(const Data& name) {
     return name.choice<Passage>({
         {"none", {}},
         {"pop", {[](Flourish& look, double share) { swell(look, stage::ease::backOut()(share)); }, 0.35}},
+        {"flip", {[](Flourish& look, double share) { look.scaleX *= stage::ease::quadOut(share); }, 0.25}},
         {"fade", {[](Flourish& look, double share) { look.alpha *= share; }, 0.4}},
         {"rise",
          {[](Flourish& look, double share) {

@@ -1,5 +1,7 @@
 #include "tools/pilot/Solve.h"
 
+#include "tools/pilot/solvers/Matching.h"
+
 namespace tools {
 namespace {
 
@@ -7,7 +9,7 @@ constexpr double kPatienceMs = 20 * 60 * 1000;
 
 // Each gives a solver for the documents that it knows, and nothing for any other.
 using SolverMaker = Solver (*)(Pilot&, shell::ActivityDocument&, int wrongAnswers);
-constexpr std::initializer_list<SolverMaker> kSolverMakers{};
+constexpr std::initializer_list<SolverMaker> kSolverMakers{matchingSolver};
 
 Solver solverFor(Pilot& pilot, shell::ActivityDocument& document, int wrongAnswers) {
     for (const SolverMaker make : kSolverMakers) {
