@@ -1,4 +1,5 @@
 // Tints, blurs, masks and fades, from the tween to the pixel.
+#include "desktop/Films.h"
 #include "desktop/Painter.h"
 #include "desktop/SeededRandom.h"
 #include "stage/Drawing.h"
@@ -37,9 +38,10 @@ private:
     tools::VirtualSound sound_;
     tools::VirtualStorage storage_;
     tools::VirtualWindow window_;
+    desktop::InstantFilms films_;
     desktop::Typeface typeface_;
     desktop::Painter painter_{typeface_};
-    Stage stage_{{clock_, random_, *this, sound_, storage_, window_}};
+    Stage stage_{{clock_, random_, *this, sound_, storage_, window_, films_}};
 
 protected:
     Tweens& tweens = stage_.tweens();

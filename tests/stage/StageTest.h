@@ -1,6 +1,7 @@
 // A bare stage on a virtual clock.
 #pragma once
 
+#include "desktop/Films.h"
 #include "desktop/SeededRandom.h"
 #include "stage/Clip.h"
 #include "stage/Drawing.h"
@@ -48,8 +49,9 @@ protected:
     tools::VirtualSound sound;
     tools::VirtualStorage storage;
     tools::VirtualWindow window;
+    desktop::InstantFilms films;
     EvenLetters metrics;
-    stage::Stage stage{{clock, random, network, sound, storage, window}};
+    stage::Stage stage{{clock, random, network, sound, storage, window, films}};
     stage::Node& root = stage.root();
     std::vector<std::string> log;
 };
