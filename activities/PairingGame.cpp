@@ -52,6 +52,7 @@ PairingGame::PairingGame(const shell::DocumentSource& source) : BoardPage(source
     for (const char* key : {"voice", "answerVoice"})
         parameters[key] = source.data[key];
     layOut(source.data, "pairing-board", parameters);
+    onFrame(waitFrame(), [this] { validar(); }); // a game that is already over does not wait
 }
 
 void PairingGame::defineClips() {
