@@ -4,6 +4,10 @@
 #include "activities/CardMatchGame.h"
 #include "activities/PairingGame.h"
 #include "activities/TimedDragPage.h"
+#include "games/DragRoundsGame.h"
+#include "games/SequenceMemoryGame.h"
+#include "games/TimedChoiceGame.h"
+#include "games/TrophyQuestionGame.h"
 #include "pages/narrated/NarratedPage.h"
 #include "pages/video/ClipVideoPage.h"
 #include "pages/video/VideoPage.h"
@@ -23,6 +27,11 @@ shell::DocumentClasses documentKinds() {
     kinds.define<activities::BurnedWordGame>("BurnedWordGame");
     kinds.define<activities::DragPage>("DragPage");
     kinds.define<activities::TimedDragPage>("TimedDragPage");
+
+    kinds.define<games::TrophyQuestionGame>("TrophyQuestionGame");
+    kinds.define<games::TimedChoiceGame>("TimedChoiceGame");
+    kinds.define<games::SequenceMemoryGame>("SequenceMemoryGame");
+    kinds.define<games::DragRoundsGame>("DragRoundsGame");
 
     return kinds;
 }

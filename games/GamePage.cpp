@@ -1,5 +1,7 @@
 #include "games/GamePage.h"
 
+#include "activities/ClipKinds.h"
+
 namespace games {
 
 void setShown(stage::Node& node, bool shown) {
@@ -10,6 +12,7 @@ void setShown(stage::Node& node, bool shown) {
 GamePage::GamePage(const shell::DocumentSource& source) : LessonPage(source) {
     if (barFrame() == setupFrame())
         source.data["frames"].fail("a game page needs a `bar` frame after its game");
+    activities::defineClipKinds(builder(), *this);
 }
 
 void GamePage::placeExit(stage::FrameSpan span, stage::Script chaoGame) {
