@@ -8,6 +8,8 @@
 #include "games/SequenceMemoryGame.h"
 #include "games/TimedChoiceGame.h"
 #include "games/TrophyQuestionGame.h"
+#include "games/bounce/BounceGame.h"
+#include "games/tictactoe/TicTacToeGame.h"
 #include "pages/narrated/NarratedPage.h"
 #include "pages/video/ClipVideoPage.h"
 #include "pages/video/VideoPage.h"
@@ -32,6 +34,8 @@ shell::DocumentClasses documentKinds() {
     kinds.define<games::TimedChoiceGame>("TimedChoiceGame");
     kinds.define<games::SequenceMemoryGame>("SequenceMemoryGame");
     kinds.define<games::DragRoundsGame>("DragRoundsGame");
+    kinds.define<games::TicTacToeGame>("TicTacToeGame");
+    kinds.define<games::BounceGame>("BounceGame");
 
     return kinds;
 }

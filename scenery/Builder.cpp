@@ -180,7 +180,7 @@ Maker Builder::body(const Data& data) const {
         {"person", readPerson},
         {"say", readSay},
         {"sound", readSound},
-        {"music", readMusic},
+        {"music", readSound},
         {"group", [](const Data& item, const Builder& self) { return self.group(item["group"]); }},
         {"button",
          [](const Data& item, const Builder& self) { return holding<stage::Button>({self.group(item["button"])}); }},

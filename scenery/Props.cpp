@@ -174,15 +174,21 @@ Maker readSay(const Data& prop, const Builder& builder) {
 }
 
 Maker readSound(const Data& prop, const Builder& builder) {
-    return sounding(builder.library().sound(prop["sound"]),
-                    {.offsetMs = prop.number("offset", 0), .volume = prop.number("volume", 1)});
+    const Effect effect = readEffect(prop, builder);
+    return sounding(effect.sound, effect.playback);
 }
 
-Maker readMusic(const Data& prop, const Builder& builder) {
-    return sounding(builder.library().sound(prop["music"]), {.role = SoundRole::music,
-                                                             .offsetMs = prop.number("offset", 0),
-                                                             .loop = true,
-                                                             .volume = prop.number("volume", 1)});
+ChannelId Effect::play(Node& owner) const {
+    return owner.stage().mixer().play(owner, sound, playback);
+}
+
+Effect readEffect(const Data& prop, const Builder& builder) {
+    const Data music = prop.find("music");
+    return {builder.library().sound(music ? music : prop["sound"]),
+            {.role = music ? SoundRole::music : SoundRole::effect,
+             .offsetMs = prop.number("offset", 0),
+             .loop = static_cast<bool>(music),
+             .volume = prop.number("volume", 1)}};
 }
 
 Maker sounding(Sound sound, Playback playback) {

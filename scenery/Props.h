@@ -15,8 +15,15 @@ stage::Maker readText(const Data& prop, const Builder& builder);
 stage::Maker readLabel(const Data& prop, const Builder& builder);
 stage::Maker readInput(const Data& prop, const Builder& builder);
 stage::Maker readSay(const Data& prop, const Builder& builder);
-stage::Maker readSound(const Data& prop, const Builder& builder);
-stage::Maker readMusic(const Data& prop, const Builder& builder);
+stage::Maker readSound(const Data& prop, const Builder& builder); // also music
+
+// A `sound` or `music` prop, for a script to play whenever it likes.
+struct Effect {
+    stage::Sound sound;
+    stage::Playback playback;
+    stage::ChannelId play(stage::Node& owner) const;
+};
+Effect readEffect(const Data& prop, const Builder& builder);
 
 // A node that starts the sound when it comes on stage, and takes it along when it leaves.
 stage::Maker sounding(stage::Sound sound, stage::Playback playback);

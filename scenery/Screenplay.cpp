@@ -66,7 +66,7 @@ stage::Maker bubble(const Data& line, const Data& text, const Point* head, const
 Screenplay::Screenplay(const Data& data, const Builder& builder, Setting setting) : setting_(setting) {
     readCues(data.find("cues"));
     if (data.find("music"))
-        placements_.push_back({{setting.firstSoundFrame, setting.frames}, readMusic(data, builder)});
+        placements_.push_back({{setting.firstSoundFrame, setting.frames}, readSound(data, builder)});
 
     const std::vector<Data>& scenes = data.find("scenes").items();
     Heads heads;

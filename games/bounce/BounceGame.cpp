@@ -1,0 +1,51 @@
+#include "games/bounce/BounceGame.h"
+
+#include "games/bounce/BounceClip.h"
+#include "stage/Stage.h"
+
+namespace games {
+namespace {
+
+using scenery::Builder;
+using scenery::Data;
+using stage::Clip;
+
+constexpr int kBlinkFrames = 5;
+constexpr double kLongestStareMs = 3000;
+
+std::unique_ptr<Clip> blinkingHead() {
+    auto head = std::make_unique<Clip>(kBlinkFrames);
+    head->onFrame(1, [&self = *head] {
+        self.stop();
+        self.stage().timers().after(self, kLongestStareMs * self.stage().ports().random.next(),
+                                    [&self] { self.play(); });
+    });
+    return head;
+}
+
+Builder::ClipFactory distantStrip(const Data& prop) {
+    return [pace = prop["pace"].number()] { return std::make_unique<DistantStrip>(pace); };
+}
+
+} // namespace
+
+BounceGame::BounceGame(const shell::DocumentSource& source) : GamePage(source), script_(source.data, builder()) {
+    BounceScene::Makers makers{{}, builder().widget("bounce-bird")};
+    for (const Data& color : source.data["mushrooms"].items())
+        makers.mushrooms.push_back(
+            builder().widget("bounce-mushroom", {{"color", color["color"]}, {"ink", color.find("ink")}}));
+    if (makers.mushrooms.empty())
+        source.data["mushrooms"].fail("there must be a mushroom to bounce on");
+
+    builder().defineClip("BlinkingHead", blinkingHead);
+    builder().defineClip("DistantStrip", Builder::ClipClass(distantStrip));
+    builder().defineClip("BounceClip", [this, makers] { return std::make_unique<BounceClip>(script_, makers); });
+    stageScenes(source.data);
+    place({{setupFrame()}, builder().widget("bounce-game")});
+    onFrame(setupFrame(), [this] {
+        stop();
+        get<BounceClip>("all_mc").setUp(code().text(), [this] { play(); });
+    });
+}
+
+} // namespace games

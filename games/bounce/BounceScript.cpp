@@ -1,0 +1,17 @@
+#include "games/bounce/BounceScript.h"
+
+namespace games {
+
+BounceScript::BounceScript(const scenery::Data& file, const scenery::Builder& builder) {
+    const auto text = [&](std::string_view key) { return file["texts"][key].text(); };
+    texts = {text("ready"), text("pause"), text("play"), text("over"), text("score")};
+
+    const auto tint = [&](std::string_view key) { return builder.color(file["tints"][key]); };
+    tints = {tint("opening"), tint("glow"), tint("pressed")};
+
+    const auto sound = [&](std::string_view key) { return scenery::readEffect(file["sounds"][key], builder); };
+    sounds = {sound("background"), sound("jump"), sound("mushroom"), sound("coin"),    sound("stomp1"),
+              sound("stomp2"),     sound("hurt"), sound("fall"),     sound("message"), sound("control")};
+}
+
+} // namespace games

@@ -1,0 +1,22 @@
+// What the bounce game's file gives besides its look: its words, its tints and its sounds.
+#pragma once
+
+#include "scenery/Props.h"
+
+namespace games {
+
+struct BounceScript {
+    BounceScript(const scenery::Data& file, const scenery::Builder& builder);
+
+    struct {
+        std::string ready, pause, play, gameOver, score;
+    } texts;
+    struct {
+        stage::Color opening, glow, pressed;
+    } tints;
+    struct {
+        scenery::Effect music, jump, mushroom, coin, stomp1, stomp2, hurt, fall, message, control;
+    } sounds;
+};
+
+} // namespace games

@@ -1,0 +1,218 @@
+#include "games/tictactoe/TicTacToeClip.h"
+
+#include "stage/Stage.h"
+#include "stage/TextField.h"
+
+namespace games {
+namespace {
+
+using stage::Clip;
+using stage::Event;
+using stage::Point;
+
+constexpr std::size_t kPieces = 5;
+constexpr std::size_t kCells = TicTacToeBoard::kCells;
+constexpr std::size_t kSide = TicTacToeBoard::kSide;
+
+constexpr std::array kCoordX{355.0, 475.0, 590.0};
+constexpr std::array kCoordY{205.0, 325.0, 445.0};
+constexpr double kOutOfSightX = -100;
+constexpr double kPupilTrayX = 250;
+constexpr double kComputerTrayX = 710;
+constexpr double kTrayTop = 180;
+constexpr double kTrayStep = 70;
+
+// The frames of the parts.
+constexpr int kPieceWaiting = 1, kPieceUp = 2, kPiecePlaced = 3;
+constexpr int kLandingBegun = 5, kLandingNearlyDone = 58, kLandingDone = 60;
+constexpr int kAreaFree = 1, kAreaTaken = 2;
+constexpr int kMarkShown = 1, kMarkEmpty = 2;
+constexpr int kCoverOpen = 1, kCoverShown = 2;
+constexpr int kWaitingFrames = 60;
+constexpr int kTieFrame = 2, kLoseFrame = 6, kRestartFrame = 42, kWinFrame = 43, kSparkleFrame = 56, kWonFrame = 111;
+
+Point placeOfCell(std::size_t cell) {
+    return {kCoordX.at(cell % kSide), kCoordY.at(cell / kSide)};
+}
+
+Point placeInTray(double x, std::size_t piece) {
+    return {x, kTrayTop + kTrayStep * static_cast<double>(piece)};
+}
+
+TicTacToeClip& gameOf(const Clip& part) {
+    return *part.holder<TicTacToeClip>();
+}
+
+std::unique_ptr<Clip> computerPiece() {
+    auto piece = std::make_unique<Clip>(kLandingDone);
+    piece->stopOnFrame(kPieceWaiting);
+    piece->onFrame(kLandingBegun, [&self = *piece] { gameOf(self).get("wait_mc").visible = true; });
+    piece->onFrame(kLandingNearlyDone, [&self = *piece] { gameOf(self).get("wait_mc").visible = false; });
+    piece->onFrame(kLandingDone, [&self = *piece] {
+        self.stop();
+        gameOf(self).get<Clip>("mc_parche").gotoAndStop(kCoverOpen);
+    });
+    return piece;
+}
+
+// It begins empty, so that its word is not spoken before an X stands on it.
+std::unique_ptr<Clip> cellMark() {
+    auto mark = std::make_unique<Clip>(kMarkEmpty);
+    mark->gotoAndStop(kMarkEmpty);
+    return mark;
+}
+
+std::unique_ptr<Clip> resultClip(const stage::Script& won) {
+    auto result = std::make_unique<Clip>(kWonFrame);
+    result->stopOnFrame(1);
+    result->onFrame(kRestartFrame, [&self = *result] {
+        self.stop();
+        gameOf(self).get("b_restart").visible = true;
+    });
+    result->onFrame(kSparkleFrame, [&self = *result] {
+        const auto line = gameOf(self).board().checkWin(Mark::x).value();
+        for (std::size_t index = 0; index < line.size(); ++index) {
+            auto& sparkle = self.get<Clip>("brillo" + std::to_string(index + 1));
+            sparkle.moveTo(placeOfCell(line[index]));
+            sparkle.gotoAndPlay(2);
+        }
+    });
+    result->onFrame(kWonFrame, won);
+    return result;
+}
+
+} // namespace
+
+void TicTacToeClip::define(scenery::Builder& builder, stage::Script won) {
+    using scenery::Builder;
+    builder.defineClip("TicTacToeClip", Builder::ClipClass([](const scenery::Data& prop) -> Builder::ClipFactory {
+                           const Verdicts verdicts{prop["win"].text(), prop["lose"].text(), prop["tie"].text()};
+                           return [verdicts] { return std::make_unique<TicTacToeClip>(verdicts); };
+                       }));
+    builder.defineClip("ComputerPiece", computerPiece);
+    builder.defineClip("CellMark", cellMark);
+    builder.defineClip("MatchResult", [won = std::move(won)] { return resultClip(won); });
+    builder.defineClip("WaitingClip", [] {
+        auto waiting = std::make_unique<Clip>(kWaitingFrames);
+        waiting->onFrame(kWaitingFrames, [&self = *waiting] { gameOf(self).wait_ = false; });
+        return waiting;
+    });
+}
+
+TicTacToeClip::TicTacToeClip(Verdicts verdicts) : verdicts_(std::move(verdicts)) {
+    onFrame(1, [this] {
+        wire();
+        initPVCPUGame();
+    });
+}
+
+void TicTacToeClip::wire() {
+    for (std::size_t number = 0; number < kPieces; ++number) {
+        Clip& piece = numbered("m_x_", number);
+        piece.handCursor = true;
+        piece.on(Event::press, [this, &piece] { startDragCurrentObject(piece); });
+        piece.on(Event::release, [this, &piece] { stopDragCurrentObjectCPU(piece); });
+    }
+    get("b_restart").on(Event::click, [this] { initPVCPUGame(); });
+    get("b_title").on(Event::click, [this] {
+        if (outcome_ == Outcome::win) // the game is decided, and its star is on the way
+            return;
+        wait_ = true;
+        initPVCPUGame();
+    });
+}
+
+void TicTacToeClip::initPVCPUGame() {
+    board_ = {};
+    outcome_ = Outcome::open;
+    for (std::size_t cell = 0; cell < kCells; ++cell) {
+        numbered("ficha", cell).gotoAndStop(kMarkEmpty);
+        numbered("m_detect_", cell).gotoAndStop(kAreaFree);
+    }
+    auto& result = get<Clip>("m_winLose");
+    result.gotoAndStop(1);
+    result.visible = get("b_restart").visible = false;
+    get("wait_mc").visible = true;
+    repositionXandO();
+    CPUMakeMove();
+    offerPiece();
+}
+
+void TicTacToeClip::repositionXandO() {
+    for (std::size_t number = 0; number < kPieces; ++number) {
+        for (const auto& [stem, trayX] : {std::pair{"m_x_", kOutOfSightX}, {"m_o_", kComputerTrayX}}) {
+            Clip& piece = numbered(stem, number);
+            piece.moveTo(placeInTray(trayX, number));
+            piece.gotoAndStop(kPieceWaiting);
+        }
+    }
+}
+
+void TicTacToeClip::offerPiece() {
+    const std::size_t played = board_.count(Mark::x);
+    numbered("m_x_", played).moveTo(placeInTray(kPupilTrayX, played));
+    get<Clip>("crucesGrises").gotoAndStop(static_cast<int>(played) + 1);
+}
+
+void TicTacToeClip::CPUMakeMove() {
+    const std::size_t cell = board_.anyFreeCell(stage().ports().random);
+    Clip& piece = numbered("m_o_", board_.count(Mark::o));
+    piece.moveTo(placeOfCell(cell));
+    piece.gotoAndPlay(kPieceUp);
+    numbered("m_detect_", cell).gotoAndStop(kAreaTaken);
+    get<Clip>("mc_parche").gotoAndStop(kCoverShown);
+
+    board_.put(cell, Mark::o);
+    if (board_.checkWin(Mark::o))
+        showResult(Outcome::lose, verdicts_.lose, kLoseFrame);
+    else if (board_.full())
+        showResult(Outcome::tie, verdicts_.tie, kTieFrame);
+}
+
+void TicTacToeClip::startDragCurrentObject(Clip& piece) {
+    if (!acceptsPiece())
+        return;
+    piece.gotoAndStop(kPieceUp);
+    stage().startDrag(piece, stage::Stage::Grip::whereGrabbed);
+    wait_ = true;
+}
+
+void TicTacToeClip::stopDragCurrentObjectCPU(Clip& piece) {
+    stage().stopDrag();
+    const auto cell = outcome_ == Outcome::open ? checkDroppedPosition(piece) : std::nullopt;
+    if (!cell)
+        return;
+    board_.put(*cell, Mark::x);
+    if (board_.checkWin(Mark::x)) {
+        showResult(Outcome::win, verdicts_.win, kWinFrame);
+        return;
+    }
+    piece.gotoAndStop(kPiecePlaced);
+    numbered("ficha", *cell).gotoAndStop(kMarkShown);
+    numbered("m_detect_", *cell).gotoAndStop(kAreaTaken);
+    offerPiece();
+    CPUMakeMove();
+}
+
+// A cell that is taken draws no drop area, and so overlaps nothing.
+std::optional<std::size_t> TicTacToeClip::checkDroppedPosition(const Clip& piece) const {
+    for (std::size_t cell = 0; cell < kCells; ++cell) {
+        if (piece.overlaps(numbered("m_detect_", cell)))
+            return cell;
+    }
+    return std::nullopt;
+}
+
+void TicTacToeClip::showResult(Outcome outcome, const std::string& verdict, int firstFrame) {
+    outcome_ = outcome;
+    auto& result = get<Clip>("m_winLose");
+    result.visible = true;
+    result.gotoAndPlay(firstFrame);
+    result.get<stage::TextField>("tf_winLose").setText(verdict);
+}
+
+Clip& TicTacToeClip::numbered(const std::string& stem, std::size_t number) const {
+    return get<Clip>(stem + std::to_string(number));
+}
+
+} // namespace games

@@ -1,0 +1,217 @@
+// The bounce game's page as a pupil plays it: its states, its panel and what it remembers.
+#include "games/bounce/BounceClip.h"
+#include "tests/support/Pupil.h"
+#include "tools/pilot/solvers/Bounce.h"
+
+namespace tests {
+namespace {
+
+using games::BounceWorld;
+
+constexpr const char* kPage = "U4/L4P7";
+constexpr double kReady = 2.5;
+constexpr double kGameOver = 3.5;
+constexpr double kMoment = 0.1;
+
+class BouncePage : public testing::Test {
+protected:
+    BouncePage() { visit(); }
+
+    void visit() {
+        pilot.open(kPage);
+        pilot.run(0.5);
+    }
+    const BounceWorld& world() { return pilot.get<games::BounceClip>("all_mc").world().value(); }
+    void start() {
+        pilot.click("btn_play");
+        pilot.run(kReady + kMoment);
+    }
+    void hold(const char* button) { pilot.stage().pressPointer(pilot.get(button).bounds().center()); }
+    bool resultsShow() { return pilot.find("txt_max_score") != nullptr; }
+    int timesHeard(const std::string& sound) {
+        return static_cast<int>(std::ranges::count(pilot.sound.started, sound, &stage::Sound::name));
+    }
+    games::GameStore stored() { return {pilot.storage, "L4P7"}; }
+
+    Pilot pilot;
+};
+
+TEST_F(BouncePage, AGoodPupilLastsUntilTheTimeIsUpAndSetsTheHighScore) {
+    std::string lastCount;
+    std::string result;
+    pilot.afterStep = [&] {
+        if (resultsShow())
+            std::tie(lastCount, result) = std::pair(pilot.textOf("timeLeft_txt"), pilot.textOf("mess_mc.txt_score"));
+    };
+    expectPageFinishes(pilot, kPage);
+    pilot.afterStep = [] {};
+    EXPECT_EQ(lastCount, "0");
+    const int score = static_cast<int>(stored().read("max_score").value());
+    EXPECT_GT(score, 100);
+    EXPECT_EQ(result, "Score: " + std::to_string(score));
+
+    visit();
+    start();
+    pilot.runUntil([this] { return resultsShow(); }, 8);
+    EXPECT_EQ(timesHeard("snd_dieL7P7"), 1) << "a pupil who does nothing falls";
+    EXPECT_EQ(pilot.textOf("mess_mc.txt_score"), "Score: 0");
+    EXPECT_EQ(pilot.textOf("txt_max_score"), "High score: " + std::to_string(score));
+}
+
+TEST_F(BouncePage, AnExitDuringReadyEndsTheGameOnceAndItNeverMoves) {
+    EXPECT_EQ(pilot.find("exitGame"), nullptr);
+    pilot.click("btn_play");
+    pilot.run(1);
+    pilot.click("exitGame");
+    pilot.run(kGameOver - kMoment);
+    pilot.click("exitGame");
+    EXPECT_EQ(timesHeard("snd_infoL7P7"), 2);
+    EXPECT_EQ(timesHeard("snd_jumpL7P7"), 0);
+    EXPECT_EQ(pilot.find("pageBar"), nullptr);
+
+    pilot.run(5);
+    EXPECT_TRUE(resultsShow()) << "there is time to read them";
+    EXPECT_NE(pilot.find("pageBar"), nullptr);
+    expectPageFinishes(pilot, kPage);
+}
+
+TEST_F(BouncePage, LosingEveryLifeEndsTheGame) {
+    // Rushing along is how lives are lost, though some games end in the water first.
+    for (int game = 0; game < 20; ++game, visit()) {
+        start();
+        hold("btn_right");
+        pilot.runUntil([this] { return world().lives == 0; });
+        if (world().hero.parked)
+            continue;
+        EXPECT_EQ(pilot.frameOf("life_mc"), pilot.get<stage::Clip>("life_mc").totalFrames());
+        pilot.runUntil([this] { return resultsShow(); }, 3 + kGameOver);
+        return expectPageFinishes(pilot, kPage);
+    }
+    FAIL() << "no game was lost to the birds";
+}
+
+TEST_F(BouncePage, APauseFreezesTheWorldButNotTheCount) {
+    start();
+    pilot.click("btn_pause");
+    const double height = pilot.get("hero").y;
+    pilot.run(10);
+    EXPECT_EQ(pilot.get("hero").y, height);
+    EXPECT_EQ(pilot.textOf("info_mc.txt"), "Pause");
+    pilot.click("btn_pause");
+    pilot.run(0.6);
+    EXPECT_LT(pilot.get("hero").y, height);
+    EXPECT_EQ(pilot.get("hero").rotation, 0);
+
+    pilot.click("btn_pause");
+    pilot.run(78);
+    EXPECT_EQ(pilot.textOf("info_mc.txt"), "Game over");
+    expectPageFinishes(pilot, kPage);
+}
+
+TEST_F(BouncePage, PlayAfterBackStartsOverButNotBetweenGameOverAndItsResults) {
+    start();
+    hold("btn_right");
+    pilot.runUntil([this] { return world().score > 0; }, 20);
+    pilot.click("btn_back");
+    pilot.click("btn_play");
+    EXPECT_EQ(pilot.textOf("timeLeft_txt"), "90");
+    EXPECT_EQ(pilot.textOf("all_mc.txt_score"), "Score: 0");
+
+    pilot.run(kReady + 1);
+    pilot.click("btn_back");
+    pilot.runUntil([this] { return world().hero.parked; });
+    pilot.click("btn_play");
+    EXPECT_EQ(pilot.textOf("timeLeft_txt"), "0");
+    pilot.run(kGameOver + kMoment);
+    EXPECT_TRUE(resultsShow());
+
+    pilot.click("txt_max_score");
+    pilot.click("btn_play");
+    EXPECT_EQ(pilot.textOf("timeLeft_txt"), "90");
+    expectPageFinishes(pilot, kPage);
+}
+
+TEST_F(BouncePage, TheSoundSwitchLastsToTheNextVisit) {
+    pilot.click("btn_settings");
+    pilot.click("switch_control");
+    EXPECT_FALSE(stored().read("use_accelerometer")) << "it is covered on a desktop";
+    pilot.click("switch_sound");
+    pilot.click("btn_back_config"); // the fade outlasts the switch
+    pilot.run(0.2);
+    EXPECT_EQ(pilot.stage().mixer().volume, 0);
+
+    visit();
+    EXPECT_EQ(pilot.stage().mixer().volume, 0);
+    pilot.click("btn_settings");
+    EXPECT_EQ(pilot.find("switch_sound.bg_on"), nullptr);
+    pilot.click("switch_sound");
+    pilot.run(0.2);
+    EXPECT_EQ(pilot.stage().mixer().volume, 1);
+    EXPECT_EQ(stored().read("mute"), 0);
+}
+
+TEST_F(BouncePage, TiltFreesTheSliderAndIdlesTheButtonsForOneVisit) {
+    pilot.window.accelerometer = true;
+    pilot.click("btn_settings");
+    const auto slideTo = [this](double x) {
+        hold("switch_sensitivity");
+        pilot.stage().movePointer({x, 0});
+        pilot.runFrames(1);
+        pilot.stage().releasePointer({x, 0});
+        return stored().read("accelerometer_sensitivity");
+    };
+    EXPECT_FALSE(slideTo(0));
+    pilot.click("switch_control");
+    EXPECT_EQ(stored().read("use_accelerometer"), 1);
+    EXPECT_EQ(slideTo(0), 10);
+    EXPECT_NEAR(slideTo(pilot.get("switch_sensitivity.bg_off").bounds().center().x).value(), 55, 0.01);
+    EXPECT_EQ(slideTo(979), 100);
+    pilot.click("btn_back_config");
+
+    const auto buttonsSteer = [this] {
+        start();
+        hold("btn_left");
+        pilot.run(1);
+        return world().travelled < 0;
+    };
+    EXPECT_FALSE(buttonsSteer());
+    visit();
+    EXPECT_TRUE(buttonsSteer());
+}
+
+TEST_F(BouncePage, SurvivesRandomInput) {
+    pilot.click("btn_play");
+    flail(pilot, 400, 4);
+    expectPageFinishes(pilot, kPage);
+}
+
+// With the hit boxes as they are drawn.
+TEST_F(BouncePage, IsNeitherHopelessNorTrivial) {
+    constexpr int kGames = 25;
+    constexpr int kFrames = 2625; // what the count leaves after "Ready"
+    start();
+    using Player = std::function<bool(const BounceWorld&, int frame)>; // whether the right button is down
+    const auto medianSeconds = [layout = world().layout](const Player& holds) {
+        std::vector<int> lasted;
+        for (std::uint32_t seed = 1; seed <= kGames; ++seed) {
+            desktop::SeededRandom random(seed);
+            BounceWorld game(layout, random);
+            game.hero.enabled = true;
+            int frame = 0;
+            for (; frame < kFrames && game.hero.at.y < layout.floor + 50; ++frame)
+                game.step({.right = holds(game, frame)}, random);
+            lasted.push_back(frame / 30);
+        }
+        std::ranges::sort(lasted);
+        return lasted[kGames / 2];
+    };
+    const int rushing = medianSeconds([](const BounceWorld&, int) { return true; });
+    const int blind = medianSeconds([](const BounceWorld&, int frame) { return frame % 45 < 20; });
+    const int careful = medianSeconds([](const BounceWorld& game, int) { return !tools::glideEndsWell(game); });
+    EXPECT_GT(std::min(rushing, blind), 15);
+    EXPECT_LT(std::max(rushing, blind), 70);
+    EXPECT_EQ(careful, kFrames / 30);
+}
+
+} // namespace
+} // namespace tests
