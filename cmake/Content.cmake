@@ -25,7 +25,7 @@ add_custom_command(
     COMMAND contentmaker
     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/content.stamp
     DEPENDS contentmaker ${content_files} ${CMAKE_BINARY_DIR}/content.list ${CMAKE_BINARY_DIR}/emoji.stamp
-    COMMENT "Checking the content and making its sound"
+    COMMENT "Checking the content and making its sound and films"
     USES_TERMINAL
     VERBATIM)
 add_custom_target(content ALL DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)

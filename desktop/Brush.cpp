@@ -23,6 +23,7 @@ QPointF toQt(Point point) {
     return {point.x, point.y};
 }
 
+// Qt's own hashes of bytes are seeded anew in every run.
 struct Hasher {
     std::size_t hash = 0;
 
@@ -30,8 +31,8 @@ struct Hasher {
     void add(const Values&... values) {
         (mix(values), ...);
     }
-    void mix(double value) { hash = qHashBits(&value, sizeof value, hash); }
-    void mix(const std::string& text) { hash = qHashBits(text.data(), text.size(), hash); }
+    void mix(double value) { hash = qHashMulti(hash, std::hash<double>{}(value)); }
+    void mix(const std::string& text) { hash = qHashMulti(hash, std::hash<std::string>{}(text)); }
     void mix(Color color) { mix(std::bit_cast<std::uint32_t>(color)); }
     void mix(Point point) { add(point.x, point.y); }
     void mix(const Rect& box) { add(box.x, box.y, box.width, box.height); }

@@ -13,7 +13,7 @@ QTransform toQt(const stage::Transform& transform);
 QPainterPath toQt(const stage::PathArt& art);
 // All that the art may cover; letters reach a little beyond their box.
 QRectF reachOf(const stage::Art& art);
-// Equal for pieces that look the same.
+// Equal for pieces that look the same, in every run of the program.
 std::size_t fingerprint(const stage::Art& art);
 
 // A picture that is missing or corrupt draws nothing.

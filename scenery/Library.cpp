@@ -106,6 +106,8 @@ stage::Sound Library::line(const std::string& speaker, const Data& text, double 
 }
 
 stage::Sound Library::film(const Data& name) const {
+    if (!isFile(content_ / "films" / (name.text() + ".yaml")))
+        complain(name, "there is no film \"" + name.text() + '"');
     return {"film-" + name.text(), root_ / "films" / (name.text() + ".mp4")};
 }
 

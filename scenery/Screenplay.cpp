@@ -63,7 +63,8 @@ stage::Maker bubble(const Data& line, const Data& text, const Point* head, const
 
 } // namespace
 
-Screenplay::Screenplay(const Data& data, const Builder& builder, Setting setting) : setting_(setting) {
+Screenplay::Screenplay(const Data& data, const Builder& builder, Setting setting)
+    : setting_(setting), cuesItself_(setting.filmed && !data.find("cues")) {
     readCues(data.find("cues"));
     if (data.find("music"))
         placements_.push_back({{setting.firstSoundFrame, setting.frames}, readSound(data, builder)});
@@ -122,6 +123,8 @@ Screenplay::Heads Screenplay::readCast(const Data& cast, FrameSpan span, const H
             if (key != "stands")
                 prop = prop.with(key, value);
         }
+        if (cuesItself_ && keys.find("pose") && !keys.find("poses")) // a pose is then held all through the shot
+            prop = prop.with("poses", Data().with(std::to_string(Figure::kTalkingFrame), keys["pose"]));
         if (!builder.library().cast()["people"].find(person))
             given.fail("nobody in the cast is called \"" + person + '"');
         stage::Placement placement = builder.placement(prop, span);
@@ -160,6 +163,10 @@ void Screenplay::readLines(const Data& list, FrameSpan span, const Heads& heads,
         const FrameSpan shown{from, std::min(next - 1, line->integer("until", said + kBubbleLingerFrames))};
         placements_.push_back({shown, sounding(voice, {setting_.voices})});
         spoken_.push_back({from, speaker});
+        if (cuesItself_) {
+            cues_.push_back({from, speaker, Figure::kTalkingFrame, *line});
+            cues_.push_back({shown.to, speaker, Figure::kSilentFrame, *line});
+        }
 
         if (setting_.filmed) {
             placements_.push_back({shown, builder.widget("subtitle", {{"text", text}}), kBubbleLayer});

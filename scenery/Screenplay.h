@@ -48,6 +48,7 @@ private:
     void checkTurns(const Library& library) const;
 
     Setting setting_;
+    bool cuesItself_; // a film without cues: people talk with their hands while their line is on show
     std::vector<Cue> cues_;
     std::vector<Spoken> spoken_;
     std::vector<stage::Placement> placements_;

@@ -14,9 +14,6 @@ namespace tests {
 
 class StageTest : public testing::Test {
 protected:
-    struct NoNetwork : stage::Http {
-        void post(const stage::HttpRequest&, Completion) override {}
-    };
     // Every byte is half as wide as the font is high.
     struct EvenLetters : stage::TextMetrics {
         double width(std::string_view text, const stage::Font& font) const override {
@@ -45,7 +42,7 @@ protected:
 
     tools::VirtualClock clock;
     desktop::SeededRandom random{1};
-    NoNetwork network;
+    tools::NoNetwork network;
     tools::VirtualSound sound;
     tools::VirtualStorage storage;
     tools::VirtualWindow window;

@@ -3,6 +3,7 @@
 #include "desktop/DocumentKinds.h"
 #include "shell/CourseShell.h"
 #include "stage/Stage.h"
+#include "tools/film/FilmScript.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,8 @@ scenery::Inspection inspectContent(const fs::path& data, const stage::TextMetric
         attempt(inspection, [&] { const shell::CourseShell screens(library, kinds, {}); });
         for (const std::string& path : documentPaths(data))
             attempt(inspection, [&] { kinds.load(path, library, shell); });
+        for (const std::string& name : filmNames(data))
+            attempt(inspection, [&] { const FilmScript script(library, library.load("films/" + name)); });
     });
     return inspection;
 }

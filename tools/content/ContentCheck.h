@@ -8,7 +8,7 @@ namespace tools {
 // Every content file of a document, as "U4/L3P1", in order.
 std::vector<std::string> documentPaths(const std::filesystem::path& data);
 
-// Constructs the shell and every document. The result lists their faults and their spoken lines.
+// Constructs the shell, every document and every film. The result lists their faults and their spoken lines.
 scenery::Inspection inspectContent(const std::filesystem::path& data, const stage::TextMetrics& metrics);
 // The same for one document, given as text.
 scenery::Inspection inspectDocument(const std::filesystem::path& data, const stage::TextMetrics& metrics,

@@ -1,8 +1,9 @@
-// contentmaker: checks all content, and makes its tunes and voices. The build runs it.
+// contentmaker: checks all content, and makes its tunes, voices and films. The build runs it.
 #include "desktop/Program.h"
 #include "desktop/Typeface.h"
 #include "tools/Headless.h"
 #include "tools/content/ContentCheck.h"
+#include "tools/film/FilmMaker.h"
 #include "tools/sound/Tunes.h"
 #include "tools/sound/Voices.h"
 
@@ -51,6 +52,8 @@ int makeContent() {
         writeScript(inspection.lines, data / "voices/lines.tsv");
         tools::checkLineLengths(data, inspection);
     }
+    if (inspection.faults.empty())
+        tools::makeFilms(data);
     for (const std::string& fault : std::set(inspection.faults.begin(), inspection.faults.end()))
         std::cerr << fault << '\n';
     return inspection.faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -19,6 +19,11 @@ public:
     }
 };
 
+class NoNetwork : public stage::Http {
+public:
+    void post(const stage::HttpRequest&, Completion) override {}
+};
+
 class VirtualSound : public stage::SoundOutput {
 public:
     struct Channel {
