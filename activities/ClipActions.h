@@ -3,6 +3,8 @@
 
 #include "stage/Clip.h"
 
+#include <utility>
+
 namespace activities {
 
 // A clip that waits on frame 1 begins its part here.
@@ -22,6 +24,14 @@ inline void stepClip(const stage::Node& page, std::string_view name) {
 inline void setClip(const stage::Node& page, std::string_view name, int frame) {
     if (auto* clip = page.find<stage::Clip>(name))
         clip->gotoAndStop(frame);
+}
+
+// The same action, but only the first time.
+inline stage::Script once(stage::Script action) {
+    return [action = std::move(action), done = std::make_shared<bool>(false)] {
+        if (!std::exchange(*done, true))
+            action();
+    };
 }
 
 } // namespace activities

@@ -11,13 +11,16 @@ namespace {
 using scenery::Builder;
 using scenery::Data;
 
-Builder::ClipFactory readInTurn(const Data& prop, const Builder& builder) {
+// How often each list of takes has been shown, by its place in the content: all uses of a widget share their turn.
+using Turns = std::map<std::string, std::size_t>;
+
+Builder::ClipFactory readInTurn(const Data& prop, const Builder& builder, const std::shared_ptr<Turns>& turns) {
     std::vector<stage::Placement> takes = builder.placements(prop["takes"]);
     if (takes.empty())
         prop.fail("there must be at least one take");
-    return [takes = std::move(takes), turn = std::make_shared<std::size_t>()] {
+    return [takes = std::move(takes), turns, place = prop.where()] {
         auto clip = std::make_unique<stage::Clip>();
-        clip->place(takes[(*turn)++ % takes.size()]);
+        clip->place(takes[(*turns)[place]++ % takes.size()]);
         return clip;
     };
 }
@@ -38,7 +41,9 @@ void defineClipKinds(Builder& builder, pages::LessonPage& page) {
         return [count = prop["count"].integer()] { return std::make_unique<RewardDisplay>(count); };
     });
     builder.defineClip("VoiceClip", [&builder](const Data& prop) { return VoiceClip::read(prop, builder); });
-    builder.defineClip("InTurn", [&builder](const Data& prop) { return readInTurn(prop, builder); });
+    builder.defineClip("InTurn", [&builder, turns = std::make_shared<Turns>()](const Data& prop) {
+        return readInTurn(prop, builder, turns);
+    });
 }
 
 } // namespace activities

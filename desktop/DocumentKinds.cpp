@@ -2,6 +2,12 @@
 
 #include "activities/BurnedWordGame.h"
 #include "activities/CardMatchGame.h"
+#include "activities/CounterPerQuestionPage.h"
+#include "activities/FeedbackQuestionPage.h"
+#include "activities/FindAllPage.h"
+#include "activities/LabelChainPage.h"
+#include "activities/ListeningHuntPage.h"
+#include "activities/OneRightOptionPage.h"
 #include "activities/PairingGame.h"
 #include "activities/TimedDragPage.h"
 #include "games/DragRoundsGame.h"
@@ -29,6 +35,13 @@ shell::DocumentClasses documentKinds() {
     kinds.define<activities::BurnedWordGame>("BurnedWordGame");
     kinds.define<activities::DragPage>("DragPage");
     kinds.define<activities::TimedDragPage>("TimedDragPage");
+    kinds.define<activities::OneRightOptionPage>("OneRightOptionPage");
+    for (const char* name : {"FeedbackQuestionPage", "HotspotQuestionPage"})
+        kinds.define<activities::FeedbackQuestionPage>(name);
+    kinds.define<activities::LabelChainPage>("LabelChainPage");
+    kinds.define<activities::FindAllPage>("FindAllPage");
+    kinds.define<activities::CounterPerQuestionPage>("CounterPerQuestionPage");
+    kinds.define<activities::ListeningHuntPage>("ListeningHuntPage");
 
     kinds.define<games::TrophyQuestionGame>("TrophyQuestionGame");
     kinds.define<games::TimedChoiceGame>("TimedChoiceGame");

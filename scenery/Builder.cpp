@@ -93,7 +93,7 @@ std::vector<Data> spellOut(const Data& prop) {
     const std::string counter = prop.text("counter", "n");
     const int count = each.isList() ? static_cast<int>(each.items().size()) : each.integer();
     const int first = prop.integer("first", 1);
-    pattern.markAllRead();
+    (count == 0 ? prop : pattern).markAllRead(); // without copies, nothing asks for the grid
 
     std::vector<Data> copies;
     for (int index = 0; index < count; ++index) {

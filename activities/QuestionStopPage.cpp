@@ -1,0 +1,85 @@
+#include "activities/QuestionStopPage.h"
+
+#include "activities/ClipKinds.h"
+
+#include <algorithm>
+
+namespace activities {
+
+using scenery::Data;
+
+QuestionStopPage::QuestionStopPage(const shell::DocumentSource& source)
+    : QuestionStopPage(source, readWaitPoints(source.data)) {
+    for (const Question& question : questions_)
+        stopOnFrame(question.frames.open.from);
+}
+
+QuestionStopPage::QuestionStopPage(const shell::DocumentSource& source, const std::vector<Question::Frames>& frames)
+    : LessonPage(source), rightParts_(readAnswerParts(source.data.find("answerParts").find("right"))),
+      wrongParts_(readAnswerParts(source.data.find("answerParts").find("wrong"))) {
+    defineClipKinds(builder(), *this);
+    int lastTaken = setupFrame();
+    for (const Data& entry : source.data["questions"].items(frames.size())) {
+        const Question::Frames& own = frames[questions_.size()];
+        if (own.shown.from <= lastTaken || own.shown.to >= saveFrame())
+            entry.fail("questions must follow one another between the set-up frame and the save frame");
+        lastTaken = own.shown.to;
+        questions_.emplace_back(static_cast<int>(questions_.size()) + 1, entry, own);
+    }
+}
+
+QuestionStopPage::AnswerParts QuestionStopPage::readAnswerParts(const Data& ends) {
+    if (!ends)
+        return {{OptionClip::kDirect}};
+    AnswerParts parts{ends.isList() ? ends.integers() : std::vector{ends.integer()}};
+    if (parts.ends.empty() || std::ranges::min(parts.ends) <= OptionClip::kDirect)
+        ends.fail("an answer part ends on frame 2 or later");
+    return parts;
+}
+
+void QuestionStopPage::stageQuestions(const Data& data) {
+    stageScenes(data);
+    const Data layout = data["layout"];
+    layout.markAllRead();
+    for (const Question& question : questions_)
+        stageQuestion(question, layout);
+    place(builder().placements(data.find("front"), {setupFrame(), totalFrames()}));
+}
+
+void QuestionStopPage::stageQuestion(const Question& question, const Data& layout) {
+    const auto [shown, open] = question.frames;
+    const scenery::Parameters given{
+        {"options", question.options}, {"number", Data::of(question.number)}, {"passed", Data::of(open.to + 1)}};
+    const Data props = layout.filled([&](std::string_view key) -> std::optional<Data> {
+        if (const auto found = given.find(key); found != given.end())
+            return found->second;
+        const Data own = question.data.find(key);
+        return own ? std::optional(own) : std::nullopt;
+    });
+    builder().defineClip("Option", [this, &question](const Data& prop) { return readOption(question, prop); });
+    place(builder().placements(props, shown));
+    place(builder().placements(question.data.find("show"), shown));
+    question.options.markAllRead();
+    props.checkAllRead();
+
+    onFrame(open.from, [this] { enableOptions(true); });
+    onFrame(open.to + 1, [this] { closeQuestion(); });
+}
+
+scenery::Builder::ClipFactory QuestionStopPage::readOption(const Question& question, const Data& prop) {
+    const std::string word = prop["word"].text();
+    const bool right = question.isRight(word);
+    return [this, &question, word, right, usualEnd = (right ? rightParts_ : wrongParts_).next()] {
+        auto option =
+            std::make_unique<OptionClip>(right, endFrameOf(question, word, usualEnd), actionsOf(question, word));
+        option->enabled = false;
+        return option;
+    };
+}
+
+void QuestionStopPage::enableOptions(bool enable) {
+    for (OptionClip* option : all<OptionClip>())
+        option->enabled = enable;
+}
+
+} // namespace activities

@@ -1,0 +1,238 @@
+#include "activities/OptionClip.h"
+#include "tests/support/Pupil.h"
+
+namespace tests {
+namespace {
+
+using activities::OptionClip;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr bool kRight = true;
+constexpr bool kWrong = false;
+
+// A pupil on one question page.
+class Answering : public Pilot {
+public:
+    explicit Answering(const std::string& path) { open(path); }
+
+    int frame() { return document()->currentFrame(); }
+
+    std::vector<OptionClip*> options(bool right) {
+        std::vector<OptionClip*> found = document()->all<OptionClip>();
+        std::erase_if(found, [right](const OptionClip* option) { return option->right() != right; });
+        return found;
+    }
+
+    // Runs until a question takes answers, and its options have all come in.
+    void awaitQuestion() {
+        runUntil([this] { return std::ranges::any_of(options(kRight), &OptionClip::enabled); }, 30);
+        run(1);
+    }
+
+    void choose(bool right, std::size_t which = 0) { click(*options(right).at(which)); }
+
+    // Clicks every right option, and runs until they have left.
+    void answer() {
+        const std::vector<OptionClip*> right = options(kRight);
+        const stage::Ref first(*right.front());
+        for (const OptionClip* option : right)
+            click(*option);
+        runUntil([&] { return !first; }, 10);
+    }
+};
+
+class QuestionPage : public testing::TestWithParam<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(All, QuestionPage,
+                         testing::Values("U4/L1P4", "U4/L6P4", "U4/L5P4", "U4/L7P4", "U4/L1P6", "U4/L3P6", "U4/L4P6",
+                                         "U4/L7P6", "U4/L5P3", "U4/L3P3", "U4/L8P4", "U4/L3P4", "U4/L2P4"),
+                         documentName);
+
+TEST_P(QuestionPage, IsSolvedFromTheStart) {
+    Answering pupil(GetParam());
+    expectPageFinishes(pupil, GetParam());
+}
+
+TEST_P(QuestionPage, EveryWrongAnswerGetsFeedbackAndLeavesTheQuestionOpen) {
+    Answering pupil(GetParam());
+    pupil.awaitQuestion();
+    const stage::Ref right(*pupil.options(kRight).front());
+
+    pupil.heard();
+    pupil.choose(kWrong);
+    EXPECT_TRUE(pupil.shows("Try again!"));
+    pupil.runFrames(3);
+    pupil.choose(kWrong);
+    pupil.run(20);
+
+    EXPECT_THAT(linesHeard(pupil), testing::IsSupersetOf({"Try again!", "Look again!"}));
+    EXPECT_FALSE(pupil.shows("again!"));
+    ASSERT_TRUE(right && right->enabled);
+    expectPageFinishes(pupil, GetParam());
+}
+
+TEST_P(QuestionPage, IsSolvedAfterRandomClicks) {
+    Answering pupil(GetParam());
+    flail(pupil, 300, 7);
+    expectPageFinishes(pupil, GetParam());
+}
+
+TEST_P(QuestionPage, IsSolvedAfterPausesInTheMiddleOfAnswers) {
+    for (const int framesIntoAnswer : {0, 20}) {
+        Answering pupil(GetParam());
+        pupil.awaitQuestion();
+        pupil.choose(kRight);
+        pupil.runFrames(framesIntoAnswer);
+        pupil.click("pause_btn");
+        pupil.run(2);
+        pupil.click("play_btn");
+        expectPageFinishes(pupil, GetParam());
+    }
+}
+
+TEST(QuestionPages, StopAtEachWaitPointAndEarnOneRewardEach) {
+    const struct {
+        std::string path;
+        std::vector<int> waits;
+        std::string reward{};
+    } pages[] = {
+        {"U4/L1P4", {215, 248, 279, 312, 345, 377, 412, 444}, "estrellas_mc"},
+        {"U4/L6P4", {266, 301, 333, 373}, "puzzle"},
+        {"U4/L5P3", {220, 240, 260, 280, 300, 320, 340, 360}},
+        {"U4/L7P4", {195, 219, 243, 267, 291}},
+        {"U4/L3P3", {139, 167, 195, 223}},
+        {"U4/L8P4", {211, 262, 315, 365, 417}, "trofeos"},
+        {"U4/L3P4", {306, 417, 521, 631}, "trofeos"},
+    };
+    for (const auto& [path, waits, reward] : pages) {
+        SCOPED_TRACE(path);
+        Answering pupil(path);
+        int won = 0;
+        for (const int wait : waits) {
+            pupil.awaitQuestion();
+            EXPECT_EQ(pupil.frame(), wait);
+            pupil.choose(kRight); // and once more below: a double click
+            pupil.answer();
+            EXPECT_TRUE(reward.empty() || pupil.frameOf(reward) == ++won + 1) << "at frame " << wait;
+        }
+    }
+}
+
+TEST(QuestionPages, OptionsTakeNoClickBeforeTheirWaitPoint) {
+    Answering pupil("U4/L1P4");
+    pupil.runUntil([&] { return pupil.frame() == 214; });
+    pupil.choose(kRight);
+    pupil.run(5);
+    EXPECT_EQ(pupil.frame(), 215);
+    EXPECT_EQ(pupil.frameOf("estrellas_mc"), 1);
+}
+
+TEST(QuestionPages, ARightAnswerIsPraisedInOtherWordsEachTimeAndHidesTheWrongOption) {
+    Answering pupil("U4/L1P4");
+    for (const char* praise : {"Very good!", "Great job!"}) {
+        pupil.awaitQuestion();
+        EXPECT_NE(pupil.find("alternativaMala"), nullptr);
+        pupil.heard();
+        pupil.click("alternativaBuena");
+        EXPECT_THAT(linesHeard(pupil), testing::ElementsAre(praise));
+        EXPECT_EQ(pupil.find("alternativaMala"), nullptr);
+    }
+}
+
+TEST(QuestionPages, AFeedbackThatOutlastsItsQuestionDoesNotEndTheNext) {
+    for (const auto& [path, secondWait] : {std::pair{"U4/L7P4", 219}, {"U4/L1P6", 157}, {"U4/L5P3", 240}}) {
+        Answering pupil(path);
+        pupil.awaitQuestion();
+        pupil.choose(kRight);
+        pupil.click("play_btn");
+        pupil.run(10);
+        EXPECT_EQ(pupil.frame(), secondWait) << path;
+    }
+}
+
+TEST(QuestionPages, TheSpeakerButtonSaysTheQuestionAgain) {
+    Answering pupil("U4/L1P4");
+    pupil.awaitQuestion();
+    pupil.heard();
+    pupil.click("audio_pregunta");
+    EXPECT_THAT(linesHeard(pupil), testing::ElementsAre(HasSubstr("rainy")));
+}
+
+TEST(LabelChainPage, FeedbackStopsTheQuestionAndTheBlockerIsOffForTheNext) {
+    Answering pupil("U4/L5P3");
+    pupil.awaitQuestion();
+    EXPECT_GT(pupil.frameOf("pregunta1"), 1);
+    pupil.choose(kWrong);
+    EXPECT_EQ(pupil.frameOf("pregunta1"), 1);
+
+    pupil.choose(kRight);
+    EXPECT_EQ(pupil.frameOf("bloqueaBotones_mc"), 2);
+    EXPECT_TRUE(pupil.shows("It is my bike."));
+    pupil.awaitQuestion();
+    EXPECT_EQ(pupil.frameOf("bloqueaBotones_mc"), 1);
+}
+
+TEST(FindAllPages, ARightOptionCountsOnce) {
+    for (const char* path : {"U4/L3P3", "U4/L8P4", "U4/L3P4", "U4/L2P4"}) {
+        Answering pupil(path);
+        pupil.awaitQuestion();
+        for (int click = 0; click < 3; ++click) {
+            pupil.choose(kRight);
+            pupil.run(2);
+        }
+        EXPECT_EQ(pupil.frameOf("avanza"), 2) << path;
+    }
+}
+
+TEST(FindAllPages, AQuestionPassedWithPlayLeavesTheCounterAtItsRunningTotal) {
+    Answering pupil("U4/L8P4");
+    pupil.awaitQuestion();
+    pupil.choose(kRight);
+    pupil.click("play_btn");
+    pupil.run(5);
+    EXPECT_EQ(pupil.frame(), 262);
+    EXPECT_EQ(pupil.frameOf("avanza"), 3);
+    EXPECT_EQ(pupil.frameOf("trofeos"), 2);
+}
+
+TEST(ListeningHunt, ARoundLoopsUntilItsThirdWord) {
+    Answering pupil("U4/L2P4");
+    pupil.awaitQuestion();
+    pupil.choose(kRight, 0);
+    pupil.choose(kRight, 1);
+    pupil.run(60);
+    EXPECT_LE(pupil.frame(), 607);
+    EXPECT_EQ(pupil.frameOf("palabra2"), 2);
+    EXPECT_EQ(pupil.frameOf("palabra3"), 1);
+
+    pupil.choose(kRight, 2);
+    EXPECT_EQ(pupil.frame(), pupil.document()->frameOf("p2"));
+    EXPECT_EQ(pupil.frameOf("premio_estrella_mc"), 2);
+    pupil.heard();
+    pupil.run(1);
+    EXPECT_THAT(linesHeard(pupil), Contains(HasSubstr("months of fall")));
+}
+
+TEST(QuestionContent, AQuestionThatCannotBeAnsweredIsRefused) {
+    const struct {
+        const char *path, *from, *to, *fault;
+    } cases[] = {
+        {"U4/L1P4", "right: rainy", "right: stormy", "is not among the options"},
+        {"U4/L1P4", ", right: rainy", "", "\"right\" is missing"},
+        {"U4/L8P4", "right: [windy, foggy]", "right: []", "needs a right option"},
+        {"U4/L8P4", "right: [windy, foggy]", "right: [windy]", "needs 2 right options"},
+        {"U4/L8P4", "right: [windy, foggy]", "right: [windy, windy]", "stands twice"},
+        {"U4/L3P3", "    twice: gloves\n", "", "needs 5 right options"},
+        {"U4/L3P4", "right: [hat, cap]", "right: [hat]", "needs 2 right options"},
+        {"U4/L2P4", "{word: May,", "{word: Mayo,", "needs a word clip"},
+        {"U4/L5P3", "juego2: 230", "juego2: 245", "repeat or skip"},
+    };
+    for (const auto& [path, from, to, fault] : cases)
+        EXPECT_THAT(faultsAfterChanging(path, from, to), Contains(HasSubstr(fault))) << to;
+    EXPECT_THAT(faultsAfterChanging("U4/L1P4", "[sunny, rainy]", "[rainy, sunny]"), IsEmpty());
+}
+
+} // namespace
+} // namespace tests
