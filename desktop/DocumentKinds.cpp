@@ -19,6 +19,9 @@
 #include "pages/narrated/NarratedPage.h"
 #include "pages/video/ClipVideoPage.h"
 #include "pages/video/VideoPage.h"
+#include "quiz/ChoiceQuiz.h"
+#include "quiz/TypedPage.h"
+#include "quiz/TypedQuiz.h"
 
 namespace desktop {
 
@@ -49,6 +52,11 @@ shell::DocumentClasses documentKinds() {
     kinds.define<games::DragRoundsGame>("DragRoundsGame");
     kinds.define<games::TicTacToeGame>("TicTacToeGame");
     kinds.define<games::BounceGame>("BounceGame");
+
+    for (const char* name : {"ChoiceQuiz", "PostTest"})
+        kinds.define<quiz::ChoiceQuiz>(name);
+    kinds.define<quiz::TypedQuiz>("TypedQuiz");
+    kinds.define<quiz::TypedPage>("TypedPage");
 
     return kinds;
 }

@@ -54,6 +54,11 @@ Passage readPassage(const Data& name) {
               look.alpha *= share, slide(look, share, {0, 40});
           },
           0.4}},
+        {"nudge",
+         {[](Flourish& look, double share) {
+              slide(look, share, {0, 18});
+          },
+          0.17}},
         {"drop",
          {[](Flourish& look, double share) { look.offset.y -= 420 * (1 - stage::ease::backOut(0.9)(share)); }, 0.6}},
         {"left", {[](Flourish& look, double share) { skipIn(look, share, -420); }, 0.8}},

@@ -3,6 +3,7 @@
 #include "tools/pilot/solvers/Bounce.h"
 #include "tools/pilot/solvers/Choosing.h"
 #include "tools/pilot/solvers/Matching.h"
+#include "tools/pilot/solvers/Quizzes.h"
 #include "tools/pilot/solvers/RoundGames.h"
 #include "tools/pilot/solvers/TicTacToe.h"
 
@@ -13,8 +14,9 @@ constexpr double kPatienceMs = 20 * 60 * 1000;
 
 // Each gives a solver for the documents that it knows, and nothing for any other.
 using SolverMaker = Solver (*)(Pilot&, shell::ActivityDocument&, int wrongAnswers);
-constexpr std::initializer_list<SolverMaker> kSolverMakers{matchingSolver, roundGameSolver, ticTacToeSolver,
-                                                           bounceSolver, choiceSolver};
+constexpr std::initializer_list<SolverMaker> kSolverMakers{matchingSolver,  roundGameSolver, ticTacToeSolver,
+                                                           bounceSolver,    choiceSolver,    choiceQuizSolver,
+                                                           typedQuizSolver, typedPageSolver};
 
 Solver solverFor(Pilot& pilot, shell::ActivityDocument& document, int wrongAnswers) {
     for (const SolverMaker make : kSolverMakers) {

@@ -1,0 +1,37 @@
+// Reports a finished quiz: first the result, then the time. The quiz plays on only when both have been answered.
+#pragma once
+
+#include "quiz/AnswerRecord.h"
+#include "quiz/Chronometer.h"
+#include "shell/api/MessagePopup.h"
+#include "shell/api/ShellApi.h"
+#include "shell/api/SoapCall.h"
+
+namespace quiz {
+
+class EvaluationSubmission {
+public:
+    struct Attempt {
+        shell::ModuleContext module;
+        Chronometer chronometer;
+        AnswerRecords records;
+        std::string nombrepaso;
+    };
+
+    // Sends at once. The quiz stands on its final frame, where it shows `popMensajes` and the clip `envio`.
+    EvaluationSubmission(stage::Clip& quiz, Attempt attempt);
+
+private:
+    void saveEvaluacion();
+    void guardarAvance();
+    void send(const shell::SoapRequest& request, stage::Script accepted);
+    void fail(shell::Message message);
+
+    stage::Clip& quiz_;
+    Attempt attempt_;
+    long Ttotal_; // a retry does not add to it
+    shell::RetryCounter reintentos_;
+    shell::SoapCall call_{quiz_};
+};
+
+} // namespace quiz

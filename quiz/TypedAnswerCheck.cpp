@@ -1,0 +1,64 @@
+#include "quiz/TypedAnswerCheck.h"
+
+#include "stage/InputField.h"
+
+#include <algorithm>
+
+namespace quiz {
+namespace {
+
+using scenery::Data;
+using stage::InputField;
+
+std::vector<std::string> wordsOf(const std::string& answer) {
+    for (const std::string_view dash : {" – ", " - "}) {
+        if (const std::size_t place = answer.find(dash); place != std::string::npos)
+            return {answer.substr(0, place), answer.substr(place + dash.size())};
+    }
+    return {answer};
+}
+
+} // namespace
+
+TypedAnswerCheck::TypedAnswerCheck(const Data& question, std::size_t number)
+    : button_("check" + std::to_string(number) + "_btn") {
+    const Data spelling = question.find("spelling");
+    const Spelling rule =
+        spelling ? spelling.choice<Spelling>({{"word", Spelling::word}, {"number", Spelling::number}}) : Spelling::word;
+    const std::vector<std::string> words = wordsOf(question["answer"].text());
+    const Data hint = question.find("hint");
+    const Data hints = !hint || hint.isList() ? hint : Data::listOf({hint});
+
+    std::vector<Data> fields;
+    for (const std::string& word : words) {
+        if (hints && !word.starts_with(hints.items(words.size())[blanks_.size()].text()))
+            hint.fail('"' + word + "\" does not begin as its hint says");
+        const std::string field = "respuesta" + std::to_string(number) + (blanks_.empty() ? 'a' : 'b');
+        blanks_.push_back({field, acceptedSpellings(word, rule)});
+        fields.push_back(Data::of(field));
+    }
+    look_ = {{"sentence", question["sentence"]},
+             {"hints", hints ? hints : Data::listOf({})},
+             {"fields", Data::listOf(std::move(fields))},
+             {"button", Data::of(button_)}};
+}
+
+TypedAnswerCheck::Result TypedAnswerCheck::run(const stage::Node& document) const {
+    bool empty = true;
+    bool right = true;
+    std::string texto;
+    for (const Blank& blank : blanks_) {
+        const std::string typed = document.get<InputField>(blank.field).text();
+        empty = empty && typed.empty();
+        right = right && std::ranges::count(blank.spellings, typed) > 0;
+        texto += (&blank == &blanks_.front() ? "" : " - ") + typed;
+    }
+    if (empty || right)
+        return {empty ? Outcome::empty : Outcome::right, texto};
+
+    for (const Blank& blank : blanks_)
+        document.get<InputField>(blank.field).setText({});
+    return {Outcome::wrong, texto};
+}
+
+} // namespace quiz

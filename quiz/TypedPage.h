@@ -1,0 +1,29 @@
+// Page 6 of lessons 5 and 8: typed questions beside a film or a dialogue. Tries are unlimited, and none is recorded.
+//
+//   asking     the first and the last frame on which a question is on show
+//   task       what to write, shown with every question
+//   reminder   see EmptyAnswerClip.h
+//   questions  each with its `wait` point, what to `ask`, a `picture` with its `dye`, and the keys of
+//   TypedAnswerCheck.h
+#pragma once
+
+#include "pages/frame/LessonPage.h"
+#include "quiz/TypedAnswerCheck.h"
+
+namespace quiz {
+
+class TypedPage : public pages::LessonPage {
+public:
+    explicit TypedPage(const shell::DocumentSource& source);
+
+    // That of the question at whose wait point the page stands, if any.
+    const TypedAnswerCheck* waitingCheck() const;
+
+private:
+    void addQuestions(const scenery::Data& data, stage::FrameSpan asking);
+    void presionado();
+
+    std::map<int, TypedAnswerCheck> checks_; // by wait point
+};
+
+} // namespace quiz

@@ -1,0 +1,117 @@
+#include "tests/quiz/Taking.h"
+
+#include <SQLiteCpp/Database.h>
+
+namespace tests {
+namespace {
+
+using shell::Message;
+using testing::HasSubstr;
+
+constexpr int kFinalFrame = 623;
+constexpr double kRetrySeconds = 14;
+
+class Submission : public testing::Test {
+protected:
+    // The quiz ends while that request meets that fate.
+    void finishWith(const std::string& operation, const Wire::Fate& fate) {
+        pilot.open("U4/evaluacion2");
+        pilot.wire().treat(operation, fate);
+        answerAllWithA(pilot);
+        pilot.run(3);
+    }
+    Message message() { return pilot.get<shell::MessagePopup>("loader.popMensajes").message(); }
+    void retry() {
+        ASSERT_EQ(message(), Message::connectionError);
+        ASSERT_EQ(pilot.document()->currentFrame(), kFinalFrame);
+        pilot.click("mc_btn_reintento.cerrar_btn");
+        pilot.run(kRetrySeconds + 2);
+    }
+
+    Pilot pilot;
+};
+
+TEST_F(Submission, TheResultHasThePlatformsForm) {
+    finishWith({}, {});
+    const std::string body = pilot.wire().sent("registraEvaluacion").at(0).request.body;
+    EXPECT_THAT(body, HasSubstr(R"(<datos xsi:type="xsd:string"><datos_usuario><usuario_id>1001</usuario_id>)"
+                                "<curso>50</curso><id_unidad>54</id_unidad><id_modulo>202</id_modulo>"
+                                "<id_unidad_modulo>5202</id_unidad_modulo><fecha_ini>09-03-2026</fecha_ini>"));
+    EXPECT_THAT(
+        body, testing::ContainsRegex(R"(<hora_ini>09:05:0.</hora_ini></datos_usuario><preguntas total_preguntas="14" )"
+                                     R"(total_respuestas_correctas="3" total_respuestas_incorrectas="11" )"
+                                     R"(tiempo_total="00:00:21"><pregunta>)"));
+    EXPECT_THAT(body, HasSubstr("<pregunta><id_pregunta>1</id_pregunta><titulo_pregunta>It is hot and sunny in ____."
+                                "</titulo_pregunta><respuesta_plataforma>summer</respuesta_plataforma>"
+                                "<respuesta_usuario>spring</respuesta_usuario><valor_respuesta>Incorrecta"
+                                "</valor_respuesta></pregunta>"));
+}
+
+TEST_F(Submission, NothingIsLostWhenThePlatformIsBackForTheLastRetry) {
+    finishWith("registraEvaluacion", Wire::Fate::lost());
+    retry();
+    retry();
+    EXPECT_THAT(pilot.wire().sent("registraTiempo"), testing::IsEmpty());
+    pilot.wire().restore();
+    retry();
+
+    EXPECT_EQ(pilot.textOf("respuestas_buenas_eval"), "3");
+    EXPECT_EQ(SQLite::Database(pilot.standin().database()).execAndGet("SELECT count(*) FROM answers").getInt(), 14);
+}
+
+TEST_F(Submission, BothRequestsShareOneCountAndTheFourthFailureIsFinal) {
+    finishWith("registraEvaluacion", Wire::Fate::lost());
+    retry();
+    pilot.wire().treat("registraTiempo", Wire::Fate::lost());
+    retry();
+    retry();
+    ASSERT_EQ(message(), Message::finalError);
+
+    // A retry sends the result again, with the time of that moment; the reported seconds stay as they were.
+    const auto results = pilot.wire().sent("registraEvaluacion");
+    const auto times = pilot.wire().sent("registraTiempo");
+    ASSERT_EQ(results.size(), 4U);
+    ASSERT_EQ(times.size(), 2U);
+    EXPECT_NE(results[2].request.body, results[3].request.body);
+    EXPECT_EQ(times[0].request.body, times[1].request.body);
+
+    pilot.click("popMensajes.cerrar_btn");
+    pilot.run(60);
+    EXPECT_EQ(message(), Message::none);
+    EXPECT_EQ(pilot.document()->currentFrame(), kFinalFrame);
+    EXPECT_TRUE(pilot.shows("El envío no se completó"));
+    EXPECT_EQ(pilot.wire().sent("registraEvaluacion").size(), 4U);
+    pilot.click("btnUnload");
+    EXPECT_EQ(pilot.scene(), shell::scene::kUnit);
+}
+
+TEST_F(Submission, OnlyAnAcceptedAnswerLeadsToTheResult) {
+    const std::pair<const char*, Message> cases[] = {
+        {"<Envelope><Body><Fault><faultstring>No</faultstring></Fault></Body></Envelope>", Message::connectionError},
+        {"not XML", Message::finalError},
+        {"<Envelope><Header/><Body><response/></Body></Envelope>", Message::finalError},
+        {"<Envelope><Body><response/></Body></Envelope>", Message::none},
+    };
+    for (const char* operation : {"registraEvaluacion", "registraTiempo"}) {
+        for (const auto& [answer, expected] : cases) {
+            SCOPED_TRACE(std::string(operation) + ' ' + answer);
+            finishWith(operation, Wire::Fate::answered(answer));
+            if (expected == Message::none)
+                EXPECT_TRUE(pilot.shows("Your result"));
+            else
+                EXPECT_EQ(message(), expected);
+        }
+    }
+}
+
+TEST_F(Submission, AnAnswerThatComesAfterLeavingDoesNothing) {
+    finishWith("registraEvaluacion", Wire::Fate::delayed());
+    pilot.click("btnUnload");
+    pilot.wire().release();
+    pilot.run(2);
+    EXPECT_EQ(pilot.scene(), shell::scene::kUnit);
+    EXPECT_THAT(pilot.wire().sent("registraTiempo"), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace tests

@@ -1,0 +1,127 @@
+// Typed questions, in a quiz and on a lesson page.
+#include "stage/InputField.h"
+#include "tests/quiz/Taking.h"
+
+namespace tests {
+namespace {
+
+using testing::ElementsAre;
+
+// Types into the field that has the focus, and into the next one after a tab.
+void answer(Pilot& pilot, int question, const std::string& first, const std::string& second = {}) {
+    pilot.type(first);
+    if (!second.empty()) {
+        pilot.key(stage::Key::tab);
+        pilot.type(second);
+    }
+    pilot.click("check" + std::to_string(question) + "_btn");
+}
+
+TEST(TypedQuiz, RecordsARightAnswerAsItsDisplayStringAndAWrongOneAsTyped) {
+    const struct {
+        std::string first;
+        std::string second;
+        std::string recorded;
+        bool right;
+    } cases[] = {
+        {"SUNNY", "", "sunny", true},
+        {"Cloudy", "", "cloudy", true},
+        {"rainy ", "", "rainy ", false},
+        {"wiNdy", "", "wiNdy", false},
+        {"   ", "", "   ", false},
+        {"<b>&amp;]]>*a*", "", "<b>&amp;]]>*a*", false},
+        {"\x01sn\tow😀\xEF\xBF\xBF", "", "snow😀\xEF\xBF\xBD", false},
+        {std::string(5000, 'W'), "", std::string(20, 'W'), false},
+        {"Sunny", "HOT", "sunny – hot", true},
+        {"cloudy", "", "cloudy - ", false},
+        {"rainy", "cold", "rainy - cold", true},
+        {"sunny", "hot", "sunny - hot", false},
+        {"", "cold", " - cold", false},
+        {"hot", "", "hot", true},
+    };
+    Pilot pilot;
+    pilot.open("U4/evaluacion1");
+    int question = 0;
+    for (const auto& each : cases) {
+        awaitQuestion(pilot);
+        answer(pilot, ++question, each.first, each.second);
+        const std::string field = "respuesta" + std::to_string(question) + 'a';
+        EXPECT_EQ(pilot.textOf(field), each.right ? each.first : "");
+        answer(pilot, question, "again"); // too late
+    }
+    pilot.run(2);
+
+    const auto answers = sentAnswers(pilot);
+    ASSERT_EQ(answers.size(), std::size(cases));
+    for (std::size_t index = 0; index < answers.size(); ++index) {
+        EXPECT_EQ(answers[index].given, cases[index].recorded);
+        EXPECT_EQ(answers[index].verdict, cases[index].right ? "Correcta" : "Incorrecta") << index + 1;
+    }
+    pilot.click("botontext");
+    pilot.run(1);
+    EXPECT_EQ(pilot.textOf("respuesta_usuario_06"), cases[5].recorded);
+}
+
+TEST(TypedQuiz, OnlyItsButtonAtTheWaitFrameChecksAndAnEmptyAnswerGetsAReminder) {
+    constexpr int kWaitFrame = 163;
+    Pilot pilot;
+    pilot.open("U4/evaluacion3");
+    pilot.runUntil([&] { return pilot.find("respuesta1a") != nullptr; });
+    EXPECT_TRUE(pilot.get<stage::InputField>("respuesta1a").focused());
+    answer(pilot, 1, "x");
+    awaitQuestion(pilot);
+    pilot.key(stage::Key::enter);
+    pilot.key(stage::Key::backspace);
+    EXPECT_EQ(pilot.document()->currentFrame(), kWaitFrame);
+
+    pilot.heard();
+    for (int press = 0; press < 2; ++press) {
+        pilot.click("check1_btn");
+        pilot.run(2);
+        EXPECT_THAT(linesHeard(pilot), ElementsAre("Write the word in the box first."));
+    }
+    pilot.run(5);
+    EXPECT_EQ(pilot.frameOf("mensajeVacio"), 1);
+    EXPECT_EQ(pilot.document()->currentFrame(), kWaitFrame);
+    answer(pilot, 1, "skirt");
+    EXPECT_EQ(pilot.document()->currentFrame(), pilot.document()->frameOf("bien1"));
+}
+
+TEST(TypedPage, AQuestionStaysOpenUntilItIsRightAndThenMovesOnOnce) {
+    constexpr int kFirstWait = 164;
+    constexpr int kSecondWait = 188;
+    Pilot pilot;
+    pilot.open("U4/L8P6");
+    pilot.runUntil([&] { return pilot.document()->currentFrame() == kFirstWait; });
+
+    answer(pilot, 1, "");
+    EXPECT_EQ(pilot.frameOf("mensajeVacio"), 2);
+    answer(pilot, 1, "MÍA");
+    EXPECT_EQ(pilot.frameOf("respuestaMal_mc"), 2);
+    EXPECT_EQ(pilot.textOf("respuesta1a"), "");
+    pilot.run(6);
+    EXPECT_EQ(pilot.document()->currentFrame(), kFirstWait);
+
+    answer(pilot, 1, "Nico");
+    answer(pilot, 1, "mía");
+    pilot.run(1);
+    pilot.click("check1_btn");
+    EXPECT_EQ(pilot.frameOf("respuestaBien_mc"), 2);
+    const int dialogueFrame = pilot.frameOf("video1");
+    pilot.run(10);
+    EXPECT_EQ(pilot.document()->currentFrame(), kSecondWait);
+    EXPECT_GT(pilot.frameOf("video1"), dialogueFrame);
+
+    expectPageFinishes(pilot, "U4/L8P6");
+    EXPECT_THAT(pilot.wire().sent("registraEvaluacion"), testing::IsEmpty());
+}
+
+TEST(TypedPage, FinishesAfterWildClicking) {
+    Pilot pilot;
+    pilot.open("U4/L5P6");
+    flail(pilot, 100, 5);
+    expectPageFinishes(pilot, "U4/L5P6");
+}
+
+} // namespace
+} // namespace tests
