@@ -16,7 +16,6 @@ constexpr int kGameSeconds = 90;
 constexpr double kReadyMs = 2500;
 constexpr double kGameOverMs = 3500;
 
-constexpr double kOpeningTintShare = 0.5;
 constexpr double kOpeningTintMs = 1000;
 constexpr double kOpeningFadeSeconds = 1;
 constexpr double kInfoInSeconds = 0.7;
@@ -45,8 +44,9 @@ void BounceClip::setUp(const std::string& page, stage::Script resultsShown) {
     wireButtons();
     script_.sounds.music.play(*this);
 
-    tint = {script_.tints.opening, kOpeningTintShare};
-    stage().timers().after(*this, kOpeningTintMs, [this] { stage().tweens().removeTint(*this, kOpeningFadeSeconds); });
+    stage().timers().after(*this, kOpeningTintMs, [this] {
+        stage().tweens().fade(get("openingTint"), 0, {.seconds = kOpeningFadeSeconds, .to = {}});
+    });
 }
 
 // A face's controls are made anew each time the panel comes to it.

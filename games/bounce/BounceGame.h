@@ -2,7 +2,7 @@
 //
 //   mushrooms   their colors, each of which is also written on the cap
 //   texts       ready, pause, play and over for the message panel; score, which stands before the running score
-//   tints       opening (the scene comes out of it), glow (the hero is hurt), pressed (a control of the panel)
+//   tints       glow (the hero is hurt), pressed (a control of the panel)
 //   sounds      each a `sound` or `music` with its offset and volume; BounceScript.cpp names them
 #pragma once
 

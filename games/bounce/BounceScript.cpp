@@ -7,7 +7,7 @@ BounceScript::BounceScript(const scenery::Data& file, const scenery::Builder& bu
     texts = {text("ready"), text("pause"), text("play"), text("over"), text("score")};
 
     const auto tint = [&](std::string_view key) { return builder.color(file["tints"][key]); };
-    tints = {tint("opening"), tint("glow"), tint("pressed")};
+    tints = {tint("glow"), tint("pressed")};
 
     const auto sound = [&](std::string_view key) { return scenery::readEffect(file["sounds"][key], builder); };
     sounds = {sound("background"), sound("jump"), sound("mushroom"), sound("coin"),    sound("stomp1"),

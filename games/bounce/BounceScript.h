@@ -12,7 +12,7 @@ struct BounceScript {
         std::string ready, pause, play, gameOver, score;
     } texts;
     struct {
-        stage::Color opening, glow, pressed;
+        stage::Color glow, pressed;
     } tints;
     struct {
         scenery::Effect music, jump, mushroom, coin, stomp1, stomp2, hurt, fall, message, control;

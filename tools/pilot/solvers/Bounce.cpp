@@ -42,7 +42,7 @@ Solver bounceSolver(Pilot& pilot, shell::ActivityDocument& document, int /*wrong
     auto* page = dynamic_cast<games::BounceGame*>(&document);
     if (page == nullptr)
         return {};
-    return [&pilot, page] {
+    return [&pilot, page, holding = false]() mutable {
         if (page->currentFrame() != page->setupFrame())
             return;
         const auto& world = page->get<games::BounceClip>("all_mc").world();
@@ -53,8 +53,8 @@ Solver bounceSolver(Pilot& pilot, shell::ActivityDocument& document, int /*wrong
             pilot.click("btn_play");
         } else if (pilot.find("btn_pause") != nullptr && pilot.frameOf("btn_pause") == 2) {
             pilot.click("btn_pause");
-        } else {
-            hold(pilot, !glideEndsWell(*world));
+        } else if (const bool wanted = !glideEndsWell(*world); wanted != std::exchange(holding, wanted)) {
+            hold(pilot, wanted);
         }
     };
 }
