@@ -57,7 +57,11 @@ CardMatchGame::CardMatchGame(const shell::DocumentSource& source)
     const stage::FrameSpan face = CardFlip::faceFrames(turnUpFrame);
     defineClips(turnUpFrame);
     layOut(source.data, "card-table",
-           {{"cards", deal(source.data["pairs"])}, {"faceFrom", Data::of(face.from)}, {"faceTo", Data::of(face.to)}});
+           {{"cards", deal(source.data["pairs"])},
+            {"backTo", Data::of(face.from - 1)},
+            {"faceFrom", Data::of(face.from)},
+            {"faceTo", Data::of(face.to)},
+            {"backFrom", Data::of(face.to + 1)}});
 }
 
 void CardMatchGame::defineClips(int turnUpFrame) {

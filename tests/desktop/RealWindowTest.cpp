@@ -25,9 +25,25 @@ public:
         window.click(box.center());
         pilot.click(name);
     }
+
+    // Drags an item to its target, and waits until the window shows it there as the pilot does.
+    void place(const std::string& item) {
+        const stage::Point from = pilot.get(item).position();
+        const stage::Point to = pilot.get(item + "Target").position();
+        const stage::Point rim{to.x, to.y - pilot.get(item).bounds().height / 2 + 4};
+        pilot.drag(from, to);
+        pilot.run(1);
+        const QColor color = pilot.shot().pixelColor(static_cast<int>(rim.x), static_cast<int>(rim.y));
+        ASSERT_NE(window.colorAt(rim), color);
+        // It is tried again and again, since the page in the window may not be waiting yet.
+        waitFor(item, [&] {
+            window.drag(from, to);
+            return window.colorAt(rim) == color;
+        });
+    }
 };
 
-TEST(RealWindow, APupilLogsInWithDeadKeysOpensTheUnitAndLeaves) {
+TEST(RealWindow, APupilLogsInWithDeadKeysDragsOnAPageAndLeaves) {
     const QTemporaryDir folder;
     QFile seed(folder.filePath("pupils.yaml"));
     seed.open(QIODevice::WriteOnly);
@@ -50,7 +66,13 @@ TEST(RealWindow, APupilLogsInWithDeadKeysOpensTheUnitAndLeaves) {
     waitFor("the session", [&] { return sessions("closed_at IS NULL") == 1; });
 
     twins.pilot.logIn();
-    for (const char* button : {"btn_unidad", "btn_back", "bt_exit", "bt_yes"})
+    for (const char* button : {"btn_unidad", "btn_leccion2", "btn_p6"})
+        twins.click(button);
+    twins.pilot.run(8);
+    twins.place("btn1a");
+    twins.window.resize({640, 400});
+    twins.place("btn2a");
+    for (const char* button : {"btnUnload", "btn_back", "bt_exit", "bt_yes"})
         twins.click(button);
     ASSERT_TRUE(twins.window.program().waitForFinished());
     EXPECT_EQ(twins.window.program().exitCode(), 0);
