@@ -16,6 +16,8 @@
 #include "games/TrophyQuestionGame.h"
 #include "games/bounce/BounceGame.h"
 #include "games/tictactoe/TicTacToeGame.h"
+#include "games/runners/SideRunner.h"
+#include "games/runners/SkiRunner.h"
 #include "pages/narrated/NarratedPage.h"
 #include "pages/video/ClipVideoPage.h"
 #include "pages/video/VideoPage.h"
@@ -32,6 +34,8 @@ shell::DocumentClasses documentKinds() {
         kinds.define<pages::NarratedPage>(name);
     kinds.define<pages::VideoPage>("VideoPage");
     kinds.define<pages::ClipVideoPage>("ClipVideoPage");
+    kinds.define<games::SkiRunner>("SkiRunner");
+    kinds.define<games::SideRunner>("SideRunner");
 
     kinds.define<activities::CardMatchGame>("CardMatchGame");
     kinds.define<activities::PairingGame>("PairingGame");

@@ -211,8 +211,13 @@ Maker Builder::clip(const Data& data) const {
     } else {
         kind.fail("there is no clip class \"" + kind.text() + '"');
     }
-    return [make = std::move(make), look = placements(data.find("show"))] {
+    std::map<std::string, int> labels;
+    for (const auto& [label, frame] : data.find("labels").entries())
+        labels[label] = frame.integer();
+    return [make = std::move(make), labels, look = placements(data.find("show"))] {
         auto made = make();
+        for (const auto& [label, frame] : labels)
+            made->setLabel(label, frame);
         made->place(look);
         return made;
     };

@@ -31,6 +31,8 @@ protected:
     // Stages the file's cues, scenes and music. A kind of page calls it once, after defining its clip classes and
     // before placing what must lie in front of the scenery.
     void stageScenes(const scenery::Data& data);
+    // Restarts the clips that a pause has stopped.
+    void playAll();
 
 private:
     void silence();
@@ -45,7 +47,6 @@ private:
     void pausa();
     void tocar();
     void stopAll();
-    void playAll();
     void windDown();
     void restoreFrameRate();
 

@@ -6,6 +6,7 @@
 #include "tools/pilot/solvers/Quizzes.h"
 #include "tools/pilot/solvers/RoundGames.h"
 #include "tools/pilot/solvers/TicTacToe.h"
+#include "tools/pilot/solvers/Runners.h"
 
 namespace tools {
 namespace {
@@ -16,7 +17,7 @@ constexpr double kPatienceMs = 20 * 60 * 1000;
 using SolverMaker = Solver (*)(Pilot&, shell::ActivityDocument&, int wrongAnswers);
 constexpr std::initializer_list<SolverMaker> kSolverMakers{matchingSolver,  roundGameSolver, ticTacToeSolver,
                                                            bounceSolver,    choiceSolver,    choiceQuizSolver,
-                                                           typedQuizSolver, typedPageSolver};
+                                                           typedQuizSolver, typedPageSolver, runnerSolver};
 
 Solver solverFor(Pilot& pilot, shell::ActivityDocument& document, int wrongAnswers) {
     for (const SolverMaker make : kSolverMakers) {

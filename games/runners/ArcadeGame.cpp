@@ -1,0 +1,269 @@
+#include "games/runners/ArcadeGame.h"
+
+#include "games/runners/PieClock.h"
+#include "games/runners/StartPanel.h"
+#include "stage/Stage.h"
+#include "stage/TextField.h"
+
+namespace games {
+namespace {
+
+using scenery::Data;
+using stage::Event;
+using stage::Node;
+
+constexpr int kWaitingFrame = 12;
+constexpr double kGameFrameRate = 30;
+constexpr int kObjects = 8;
+constexpr double kStartSpeed = 8;
+constexpr double kSteeringSeconds = 1;
+
+constexpr double kTrailAlpha = 0.1;
+// Marks laid in a world at rest would never leave the stage.
+constexpr double kSlowestTrail = 0.1;
+
+constexpr double kJumpScale = 1.2;
+constexpr double kRiseSeconds = 0.3;
+constexpr double kLandingSeconds = 1;
+
+constexpr int kFlashFromSecond = 5;
+constexpr double kFlashInSeconds = 0.2;
+constexpr double kFlashOutSeconds = 0.3;
+
+constexpr double kRestingButtonAlpha = 0.7;
+constexpr double kButtonFadeSeconds = 0.2;
+constexpr int kSoundOnFace = 1;
+constexpr int kSoundOffFace = 2;
+constexpr double kSoundFadeSeconds = 0.5;
+constexpr double kMuteClickMs = 10;
+
+void fadeButton(Node& button, double alpha) {
+    button.stage().tweens().fade(button, alpha, {.seconds = kButtonFadeSeconds});
+}
+
+std::vector<stage::Tween::Target> scaleOf(Node& node, double scale) {
+    return {{&node.scaleX, scale}, {&node.scaleY, scale}};
+}
+
+} // namespace
+
+ArcadeGame::ArcadeGame(const shell::DocumentSource& source, Values values)
+    : GamePage(source), sounds(*this, source.data["sounds"], source.library), values_(std::move(values)),
+      object_(builder().prop(source.data["object"])), skidding_img_(builder().prop(source.data["skidding_img"])),
+      flash_(builder().color(Data::of("white"))), closingRate_(source.data["closingRate"].number()),
+      faces_(values_.newObjectFrame) {
+    if (closingRate_ < 1)
+        source.data["closingRate"].fail("the closing frames must run");
+
+    builder().defineClip("PieClock", [] { return std::make_unique<PieClock>(); });
+    builder().defineClip("MessagePanel", MessagePanel::read);
+    builder().defineClip("StartPanel", [this](const Data& prop) -> scenery::Builder::ClipFactory {
+        const StartPanel::Setting setting{builder().color(prop["hover"]), prop["score"], prop["highScore"],
+                                          [this] { START(); }, [this] { sounds.play("snd_start"); }};
+        return [setting] { return std::make_unique<StartPanel>(setting); };
+    });
+    placeExit({values_.setupFrame, barFrame() - 1}, [this] { finish(RunnerMessage::exitGame); });
+
+    onFrame(values_.setupFrame, [this] { setUp(); });
+    stopOnFrame(kWaitingFrame);
+    // The late answer to an earlier game's time report plays the page on, which must not cut a new game short.
+    onFrame(kWaitingFrame + 1, [this] { gotoAndStop(kWaitingFrame); });
+    onFrame(closingFrame(source.data, values_.nextLabel, kWaitingFrame + 1), [this] { showResults(); });
+}
+
+bool ArcadeGame::waiting() const {
+    return currentFrame() == kWaitingFrame && get("mess_mc").visible;
+}
+
+bool ArcadeGame::halted() const {
+    return listens(Event::frame) && !hero().enabled;
+}
+
+std::vector<stage::Clip*> ArcadeGame::objects() const {
+    std::vector<Clip*> clips;
+    for (const auto& object : get("objects").children())
+        clips.push_back(&dynamic_cast<Clip&>(*object));
+    return clips;
+}
+
+void ArcadeGame::setUp() {
+    stage().setFrameRate(kGameFrameRate);
+    stage().mixer().stopAll();
+    so_.emplace(stage().ports().storage, code().text());
+    hero_ = &get("hero");
+    hero().enabled = false;
+    wireButtons();
+    if (so_->read("volume") == 0) {
+        stage().mixer().volume = 0;
+        stage().timers().after(*this, kMuteClickMs, [this] { toggleSound(); });
+    }
+    sounds.play("snd_bg");
+    for (int count = 0; count < kObjects; ++count)
+        get("objects").add(object_()).visible = false;
+}
+
+void ArcadeGame::wireButtons() {
+    const auto wire = [this](const char* instance, const char* hoverSound, const std::function<bool()>& live,
+                             const stage::Script& click) {
+        Node& button = get(instance);
+        const auto on = [&](Event event, const stage::Script& handler) {
+            button.on(event, [live, handler] {
+                if (live())
+                    handler();
+            });
+        };
+        button.handCursor = true;
+        button.alpha = kRestingButtonAlpha;
+        on(Event::over, [this, &button, hoverSound] {
+            fadeButton(button, 1);
+            sounds.play(hoverSound);
+        });
+        on(Event::out, [&button] { fadeButton(button, kRestingButtonAlpha); });
+        on(Event::click, click);
+    };
+    const auto always = [] { return true; };
+    const auto running = [this] { return hero().enabled; };
+    stage::Window& window = stage().ports().window;
+
+    wire("btn_screen", "snd_sound", always, [&window] { window.setFullScreen(!window.fullScreen()); });
+    wire("btn_sound", "snd_sound", always, [this] { toggleSound(); });
+    wire("btn_back", "snd_back", running, [this] {
+        END();
+        fadeButton(get("btn_back"), 0);
+    });
+    stage().tweens().fade(get("btn_back"), 0, {});
+}
+
+void ArcadeGame::toggleSound() {
+    Clip& button = get<Clip>("btn_sound");
+    const bool wasOn = button.currentFrame() == kSoundOnFace;
+    const double volume = wasOn ? 0 : 1;
+    button.gotoAndStop(wasOn ? kSoundOffFace : kSoundOnFace);
+    stage().tweens().start(*this, {.seconds = kSoundFadeSeconds, .to = {{&stage().mixer().volume, volume}}});
+    so_->write("volume", volume);
+    so_->flush();
+}
+
+void ArcadeGame::START() {
+    // A game that is started from the results takes the page back from its closing frames, paused or not.
+    playAll();
+    gotoAndStop(kWaitingFrame);
+    stage().setFrameRate(kGameFrameRate);
+
+    t_ = values_.all_time;
+    faces_.newGame();
+    jump_now_ = false;
+    score = 0;
+    speed = kStartSpeed;
+    get("mess_mc").visible = false;
+    get<Clip>("life_mc").gotoAndStop(1);
+    showTime();
+    stage().tweens().cancel(hero());
+    hero().setScale(values_.heroScale);
+    hero().moveTo(values_.heroStart);
+    hero().enabled = true;
+    fadeButton(get("btn_back"), kRestingButtonAlpha);
+    interval_ = stage().timers().every(*this, 1000, [this] { TIMER(); });
+    on(Event::frame, [this] { FRAME(); });
+    onStart();
+    for (Clip* object : objects())
+        restart_object(*object);
+    showExit();
+}
+
+void ArcadeGame::restart_object(Clip& object) {
+    object.gotoAndStop(faces_.next());
+}
+
+void ArcadeGame::FRAME() {
+    speed = pacedSpeed(speed, values_.max_speed, jump_now_);
+    if (!jump_now_ && speed >= kSlowestTrail)
+        layTrail();
+    if (!hero().enabled)
+        speed = brakedSpeed(speed);
+    step();
+}
+
+void ArcadeGame::layTrail() {
+    Node& mark = get("trail").add(skidding_img_());
+    mark.moveTo(hero().position());
+    mark.alpha = speed / values_.max_speed * kTrailAlpha;
+}
+
+void ArcadeGame::scrollTrail(stage::Point shift) {
+    std::vector<Node*> gone;
+    for (const auto& mark : get("trail").children()) {
+        mark->moveTo(mark->position() + shift);
+        if (!mark->bounds().intersects(stage::kStageRect))
+            gone.push_back(mark.get());
+    }
+    for (Node* mark : gone)
+        mark->remove();
+}
+
+void ArcadeGame::steer(double& coordinate, double target) {
+    stage().tweens().start(hero(), {.seconds = kSteeringSeconds, .to = {{&coordinate, target}}});
+}
+
+void ArcadeGame::jump() {
+    jump_now_ = true;
+    stage().tweens().start(hero(),
+                           {.seconds = kRiseSeconds, .to = scaleOf(hero(), kJumpScale), .done = [this] { hero_back(); }});
+}
+
+void ArcadeGame::hero_back() {
+    const auto jump_done = [this] { jump_now_ = false; };
+    stage().tweens().start(hero(), {.seconds = kLandingSeconds,
+                                    .to = scaleOf(hero(), values_.heroScale),
+                                    .ease = stage::ease::sineIn,
+                                    .done = jump_done});
+}
+
+void ArcadeGame::loseLife() {
+    Clip& lives = get<Clip>("life_mc");
+    const bool wasTheLast = lives.currentFrame() + 1 == lives.totalFrames();
+    lives.nextFrame();
+    if (wasTheLast)
+        finish(RunnerMessage::gameOver);
+}
+
+void ArcadeGame::TIMER() {
+    --t_;
+    showTime();
+    if (t_ <= kFlashFromSecond) {
+        Node& digits = get("txt_time");
+        const auto hide_time = [this, &digits] { stage().tweens().removeTint(digits, kFlashOutSeconds); };
+        stage().tweens().tint(digits, flash_, kFlashInSeconds, hide_time);
+    }
+    if (t_ == 0)
+        finish(RunnerMessage::timeIsUp);
+}
+
+void ArcadeGame::showTime() {
+    get<stage::TextField>("txt_time").setText(std::to_string(t_));
+    get<PieClock>("timer_mc").show_time(1.0 * t_ / values_.all_time);
+}
+
+void ArcadeGame::END() {
+    stage().timers().cancel(interval_);
+    hero().enabled = false;
+}
+
+void ArcadeGame::finish(RunnerMessage message) {
+    END();
+    get<MessagePanel>("info_mc").show_info(message);
+    sounds.play("snd_info");
+    // A tween to where the hero stands takes the place of the one that steers.
+    stage().tweens().start(hero(), {.to = {{&hero().x, hero().x}}});
+    off(Event::frame);
+    onEnd();
+    gotoAndPlay(values_.nextLabel);
+}
+
+void ArcadeGame::showResults() {
+    stage().setFrameRate(closingRate_);
+    get<StartPanel>("mess_mc").showResults(score, so_->recordScore(score));
+    sounds.play("snd_finish");
+}
+
+} // namespace games

@@ -1,0 +1,168 @@
+#include "games/runners/SkiRunner.h"
+
+#include "stage/Stage.h"
+#include "stage/TextField.h"
+
+#include <algorithm>
+
+namespace games {
+namespace {
+
+using stage::kStageRect;
+using stage::Point;
+
+constexpr int kSetupFrame = 3;
+constexpr SteeringBand kBand{60, 910};
+constexpr double kLeanPerPixel = 0.08;
+constexpr double kMostLean = 14;
+constexpr double kLeanSeconds = 0.2;
+
+constexpr double kObjectGap = 150;
+constexpr double kObjectMargin = 50;
+constexpr double kTileLead = 50;
+constexpr Point kCrashOffset{10, 30};
+constexpr int kFirstWordFrame = 2;
+
+constexpr int kGoodPoints = 50;
+constexpr int kBadPoints = -10;
+constexpr int kLossFrame = 1;
+constexpr int kGainFrame = 2;
+constexpr double kFloatSeconds = 1;
+constexpr double kFloatRise = 100;
+constexpr double kFloatScale = 2;
+
+constexpr double kSkiVolume = 0.01;
+constexpr double kSkiFade = 0.99;
+
+} // namespace
+
+SkiRunner::SkiRunner(const shell::DocumentSource& source)
+    : ArcadeGame(source, {.setupFrame = kSetupFrame,
+                          .nextLabel = "gofinal",
+                          .all_time = 60,
+                          .max_speed = 12,
+                          .newObjectFrame = {1, 5, 6, 7, 8},
+                          .heroStart = {350, 430},
+                          .heroScale = 1}),
+      score_txt_(builder().prop(source.data["score_txt"])) {
+    stageScenes(source.data);
+    onFrame(kSetupFrame, [this] { channel_ski_ = sounds.play("snd_ski"); });
+}
+
+void SkiRunner::onStart() {
+    x_pos_ = hero().x;
+    y_pos_ = 0;
+    showScore();
+}
+
+void SkiRunner::step() {
+    followPointer();
+    y_pos_ += speed;
+    get("explode_mc").y += speed;
+    for (Clip* object : objects()) {
+        object->y += speed;
+        if (object->enabled && object->get("hit" + std::to_string(object->currentFrame())).bounds().intersects(heroBox()))
+            hit(*object);
+        if (object->y > kStageRect.height + kObjectGap)
+            restart_object(*object);
+    }
+    scrollTrail({0, speed});
+    scrollSlope();
+    setSkiVolume(!hero().enabled ? skiVolume_ * kSkiFade : jump_now() ? 0 : kSkiVolume);
+}
+
+// The skier leans into a turn, and straightens when the pointer rests.
+void SkiRunner::followPointer() {
+    const double pointerX = stage().pointer().x;
+    const bool steers = hero().enabled && kBand.steers(x_pos_, pointerX);
+    if (steers)
+        steer(hero().x, pointerX);
+    const double lean =
+        steers && pointerX != x_pos_ ? std::clamp((pointerX - hero().x) * kLeanPerPixel, -kMostLean, kMostLean) : 0;
+    Node& body = hero().get("hero_all");
+    stage().tweens().start(body, {.seconds = kLeanSeconds, .to = {{&body.rotation, lean}}});
+    x_pos_ = pointerX;
+}
+
+void SkiRunner::restart_object(Clip& object) {
+    ArcadeGame::restart_object(object);
+    if (auto* word = object.find<Clip>("word"))
+        word->gotoAndStop(kFirstWordFrame + wordsDealt_++ % std::max(word->totalFrames() - 1, 1));
+    y_pos_ -= kObjectGap;
+    const double room = kStageRect.width - 2 * kObjectMargin;
+    object.moveTo({kObjectMargin + std::round(stage().ports().random.next() * room), y_pos_});
+    object.enabled = object.visible = true;
+}
+
+void SkiRunner::hit(Clip& object) {
+    object.enabled = false;
+    if (object.currentFrame() == kRampFace) {
+        jump();
+        sounds.play("snd_yh");
+        return;
+    }
+    if (jump_now())
+        return;
+    object.visible = false;
+    if (!hero().enabled)
+        return;
+    if (object.currentFrame() == kGoodFace)
+        collect(object);
+    else
+        crash(object);
+}
+
+void SkiRunner::collect(Clip& object) {
+    addPoints(kGoodPoints, object.position());
+    sounds.play("snd_yes");
+    Clip& voice = get<Clip>("audiosObjetos");
+    voice.gotoAndStop(1);
+    voice.gotoAndPlay("a");
+    voice.get<Clip>("word").gotoAndStop(object.get<Clip>("word").currentFrame());
+}
+
+void SkiRunner::crash(const Clip& object) {
+    addPoints(kBadPoints, object.position());
+    sounds.play("snd_die");
+    Clip& burst = get<Clip>("explode_mc");
+    burst.moveTo(object.position() + kCrashOffset);
+    burst.restart();
+    loseLife();
+}
+
+void SkiRunner::addPoints(int points, Point place) {
+    score += points;
+    showScore();
+    auto& text = dynamic_cast<Clip&>(get("floating").add(score_txt_()));
+    text.gotoAndStop(points > 0 ? kGainFrame : kLossFrame);
+    text.moveTo(place);
+    const auto remove_object = [&text] { text.remove(); };
+    stage().tweens().fade(
+        text, 0,
+        {.seconds = kFloatSeconds,
+         .to = {{&text.y, place.y - kFloatRise}, {&text.scaleX, kFloatScale}, {&text.scaleY, kFloatScale}},
+         .done = remove_object});
+}
+
+void SkiRunner::showScore() {
+    get<stage::TextField>("puntaje_txt").setText(std::to_string(score));
+}
+
+// Just before a tile's top edge comes into view, the other tile goes above it.
+void SkiRunner::scrollSlope() {
+    Node& img0 = get("img0");
+    Node& img1 = get("img1");
+    img0.y += speed;
+    img1.y += speed;
+    for (const auto& [below, above] : {std::pair{&img0, &img1}, {&img1, &img0}}) {
+        if (below->y > -kTileLead)
+            above->y = below->y - above->bounds().height;
+    }
+}
+
+void SkiRunner::setSkiVolume(double volume) {
+    skiVolume_ = volume;
+    stage().mixer().setChannelVolume(channel_ski_, volume);
+}
+
+} // namespace games

@@ -1,0 +1,39 @@
+// A runner's `mess_mc`. Frame 1 is its start face, with `btn_start`; frame 2 shows the results in `score_mc`.
+// A click or Enter leads from the results to the start face, and Enter on that face presses its button.
+//
+//   clip: StartPanel
+//   hover: "#B1EBFF"                        # the tint of the start button's label under the pointer
+//   score: "Score: <b>${points}</b>"        # as HTML
+//   highScore: "High score: <b>${points}</b>"
+//
+// Parts of the start face that are named c0, c1 and so on blur in, one after another.
+#pragma once
+
+#include "scenery/Builder.h"
+
+namespace games {
+
+class StartPanel : public stage::Clip {
+public:
+    struct Setting {
+        stage::Color hover;
+        scenery::Data score;
+        scenery::Data highScore;
+        stage::Script start;
+        stage::Script startHovered;
+    };
+
+    explicit StartPanel(Setting setting);
+
+    void showResults(int score, int highScore);
+
+private:
+    void wireStartButton();
+    void blurTitleIn();
+    void CLICK();
+    void KEY_DOWN();
+
+    Setting setting_;
+};
+
+} // namespace games

@@ -1,0 +1,124 @@
+#include "tools/pilot/solvers/Runners.h"
+
+#include "games/runners/SkiRunner.h"
+
+#include <cmath>
+
+namespace tools {
+namespace {
+
+using stage::Clip;
+using stage::Node;
+using stage::Point;
+using stage::Rect;
+
+constexpr int kFramesAhead = 40;
+constexpr double kLag = 0.935; // the share of the way to the pointer that is still left after a frame
+constexpr double kDanger = -8;
+constexpr double kClearance = 10;
+constexpr double kAimStep = 20;
+
+struct Oncoming {
+    Rect box;
+    Point velocity;
+    double worth;
+};
+
+struct View {
+    Point firstAim;
+    Point aimStep;
+    int aims;
+    std::vector<Oncoming> things{};
+};
+
+View slope(const Node& page) {
+    View view{{70, 300}, {kAimStep, 0}, 42};
+    for (const auto& object : page.get("objects").children()) {
+        const int face = dynamic_cast<const Clip&>(*object).currentFrame();
+        if (object->enabled && face != games::kRampFace) {
+            view.things.push_back(
+                {object->get("hit" + std::to_string(face)).bounds(), {0, 12}, face == games::kGoodFace ? 1 : kDanger});
+        }
+    }
+    return view;
+}
+
+// `badShift` is how far the bad strip moves in a frame.
+View sky(const Node& page, double badShift) {
+    View view{{600, 60}, {0, kAimStep}, 19};
+    for (const char* strip : {"colisiones", "colisiones2", "colisiones3"}) {
+        for (int number = 1; const Node* area = page.get(strip).find("objeto" + std::to_string(number)); ++number)
+            view.things.push_back({area->bounds(), {-20, 0}, 1});
+    }
+    for (const char* cloud : {"bad1", "bad2", "bad3", "bad5"})
+        view.things.push_back({page.get(cloud).bounds(), {badShift, 0}, kDanger});
+    return view;
+}
+
+Rect shifted(const Rect& box, Point by) {
+    return {box.x + by.x, box.y + by.y, box.width, box.height};
+}
+
+// What the hero would meet on a way of that length, the nearer the weightier.
+double worthOf(Point way, const Rect& hero, const std::vector<Oncoming>& things, int delay) {
+    double worth = 0;
+    for (const Oncoming& thing : things) {
+        const Rect box = thing.worth < 0 ? thing.box.grown(kClearance) : thing.box;
+        for (int frame = 1; frame <= kFramesAhead; ++frame) {
+            const double covered = 1 - std::pow(kLag, std::max(0, frame - delay));
+            if (shifted(hero, way * covered).intersects(shifted(box, thing.velocity * frame))) {
+                worth += thing.worth * (2 * kFramesAhead - frame);
+                break;
+            }
+        }
+    }
+    return worth;
+}
+
+Point bestAim(View view, const Node& hero, int delay) {
+    std::erase_if(view.things, [](const Oncoming& thing) { return !thing.box.intersects(stage::kStageRect); });
+    const Rect box = hero.get("hit").bounds();
+    Point best;
+    double bestWorth = -stage::kNever;
+    for (int index = 0; index < view.aims; ++index) {
+        const Point aim = view.firstAim + view.aimStep * index;
+        const Point way = view.aimStep.x > 0 ? Point{aim.x - hero.x, 0} : Point{0, aim.y - hero.y};
+        // Of equal ways, the one that ends nearest the middle leaves most choice.
+        const double worth = worthOf(way, box, view.things, delay) - 0.1 * std::abs(index - view.aims / 2);
+        if (worth > bestWorth)
+            std::tie(best, bestWorth) = std::pair(aim, worth);
+    }
+    return best;
+}
+
+} // namespace
+
+Solver runnerSteering(Pilot& pilot, shell::ActivityDocument& runner, int reactionFrames) {
+    return [&pilot, &runner, reactionFrames, frame = 0, aim = Point{}, stripX = 0.0]() mutable {
+        const Node* strip = runner.find("colisionesBad");
+        const double lastX = std::exchange(stripX, strip != nullptr ? strip->x : 0);
+        const double shift = std::min(0.0, stripX - lastX);
+        if (frame++ % reactionFrames != 0)
+            return;
+        pilot.stage().movePointer(aim);
+        aim = bestAim(strip != nullptr ? sky(runner, shift) : slope(runner), runner.get("hero"), reactionFrames);
+    };
+}
+
+Solver runnerSolver(Pilot& pilot, shell::ActivityDocument& document, int /*wrongAnswers*/) {
+    auto* game = dynamic_cast<games::ArcadeGame*>(&document);
+    if (game == nullptr)
+        return {};
+    return [&pilot, game, steer = runnerSteering(pilot, document, 1)] {
+        if (game->waiting()) {
+            pilot.run(1);
+            pilot.click("btn_start");
+        } else if (game->halted()) {
+            pilot.click("exitGame");
+        } else if (!game->playing() && game->get("hero").enabled) {
+            steer();
+        }
+    };
+}
+
+} // namespace tools
