@@ -1,5 +1,6 @@
 // bench [REGEX]: prints the benchmark table, or the rows whose name matches.
 #include "bench/Documents.h"
+#include "bench/Endurance.h"
 #include "bench/Startup.h"
 #include "tools/Headless.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
         const bench::Table table(argc > 1 ? argv[1] : "");
         bench::measureStartup(table);
         bench::measureDocuments(table);
+        bench::measureEndurance(table);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "bench: " << error.what() << '\n';

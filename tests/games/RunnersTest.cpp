@@ -1,0 +1,241 @@
+// The two runners, played by pointer and keys.
+#include "tests/support/Pupil.h"
+#include "tools/pilot/solvers/Runners.h"
+
+namespace tests {
+namespace {
+
+using stage::Clip;
+using stage::Key;
+using stage::Node;
+using testing::Contains;
+
+constexpr int kWaitingFrame = 12;
+
+class RunnerTest : public testing::Test {
+protected:
+    void open(const std::string& path) {
+        pilot.open(path);
+        pilot.run(1);
+    }
+    void start(const std::string& path) {
+        open(path);
+        pilot.click("btn_start");
+    }
+    // Shown or not.
+    template <class T = Node>
+    T& node(std::string_view instance) {
+        return pilot.document()->get<T>(instance);
+    }
+    bool over() { return pilot.document()->currentFrame() > kWaitingFrame; }
+    int livesLost() { return node<Clip>("life_mc").currentFrame() - 1; }
+    std::string message() { return pilot.textOf("info_mc.txt"); }
+    int result() { return std::stoi(pilot.textOf("txt_score").substr(std::string("Score: ").size())); }
+    // Returns the seconds that the game lasted.
+    double playOut(const tools::Solver& act) {
+        const double began = pilot.clock.now;
+        pilot.runUntil([&] { return over() || (act(), false); });
+        return (pilot.clock.now - began) / 1000;
+    }
+    tools::Solver player(int reactionFrames) { return tools::runnerSteering(pilot, *pilot.document(), reactionFrames); }
+    // Moves `holder` so that its hit area lies on the hero's for the next frame.
+    void layOnHero(Node& holder, const std::string& area) {
+        holder.moveTo(holder.position() + node("hero").get("hit").bounds().center() -
+                      holder.get(area).bounds().center());
+        pilot.runFrames(1);
+    }
+
+    Pilot pilot;
+};
+
+class BothRunners : public RunnerTest, public testing::WithParamInterface<std::string> {
+protected:
+    int gameSeconds() const { return GetParam() == "U4/L2P7" ? 60 : 90; }
+};
+
+TEST_P(BothRunners, AQuickPlayerLastsUntilTheTimeIsUpAndThePageMovesOn) {
+    start(GetParam());
+    EXPECT_EQ(pilot.stage().frameRate(), 30);
+    EXPECT_EQ(pilot.find("pageBar"), nullptr);
+    EXPECT_NEAR(playOut(player(1)), gameSeconds(), 0.1);
+    EXPECT_EQ(message(), "Time is up");
+    EXPECT_GT(result(), 500);
+    EXPECT_EQ(pilot.textOf("txt_max_score"), "High score: " + std::to_string(result()));
+    pilot.run(5);
+    EXPECT_EQ(pilot.documentPath(), GetParam()) << "there is time to read the score";
+    expectPageFinishes(pilot, GetParam());
+}
+
+TEST_P(BothRunners, ASlowPlayerScoresAndSurvivesForAWhile) {
+    start(GetParam());
+    EXPECT_GT(playOut(player(12)), 30);
+    EXPECT_GT(result(), 200);
+}
+
+TEST_P(BothRunners, SweepingToAndFroWithoutLookingLosesEveryLife) {
+    start(GetParam());
+    playOut([&] {
+        const double swing = std::sin(pilot.clock.now / 700);
+        pilot.stage().movePointer({490 + 400 * swing, 240 + 180 * swing});
+    });
+    EXPECT_EQ(message(), "Game over");
+    EXPECT_EQ(livesLost(), 5);
+    expectPageFinishes(pilot, GetParam());
+}
+
+TEST_P(BothRunners, BackFreezesTheClockAndLeavesNoTrailPilingUpUntilTheExit) {
+    start(GetParam());
+    pilot.run(2.1);
+    pilot.click("btn_back");
+    const std::string points = pilot.textOf(GetParam() == "U4/L2P7" ? "puntaje_txt" : "bono");
+    pilot.run(15);
+    const std::size_t marks = node("trail").children().size();
+    pilot.run(15);
+    EXPECT_EQ(node("trail").children().size(), marks);
+    EXPECT_EQ(pilot.textOf("txt_time"), std::to_string(gameSeconds() - 2));
+    EXPECT_EQ(pilot.find("btn_back"), nullptr);
+
+    pilot.click("exitGame");
+    pilot.run(0.5);
+    pilot.click("exitGame");
+    EXPECT_EQ(message(), "Exit Game");
+    EXPECT_EQ(pilot.textOf("txt_score"), "Score: " + points);
+    expectPageFinishes(pilot, GetParam());
+}
+
+TEST_P(BothRunners, AGameStartedFromTheResultsOutlastsTheLateAnswerAndThePause) {
+    start(GetParam());
+    pilot.wire().treat("registraTiempo", Wire::Fate::delayed());
+    pilot.click("exitGame");
+    pilot.runUntil([&] { return !pilot.wire().sent("registraTiempo").empty(); });
+    pilot.wire().restore();
+    pilot.click("pause_btn");
+    pilot.key(Key::enter);
+    pilot.key(Key::enter);
+    pilot.wire().release();
+    pilot.run(10.1);
+    pilot.key(Key::enter); // the panel is hidden
+    EXPECT_FALSE(over());
+    EXPECT_EQ(pilot.stage().frameRate(), 30);
+    EXPECT_EQ(pilot.textOf("txt_time"), std::to_string(gameSeconds() - 10));
+
+    tools::solve(pilot);
+    EXPECT_EQ(pilot.wire().sent("registraTiempo").size(), 2U);
+}
+
+TEST_P(BothRunners, RandomClicksStillLeadToTheReport) {
+    start(GetParam());
+    flail(pilot, 300, 7, {0, 0, 925, 495});
+    if (pilot.documentPath() == GetParam())
+        tools::solve(pilot);
+    EXPECT_FALSE(pilot.wire().sent("registraTiempo").empty());
+    for (const auto& [id, channel] : pilot.sound.channels)
+        EXPECT_THAT(channel.sound.name, testing::Not(testing::ContainsRegex("ski|flight")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, BothRunners, testing::Values("U4/L2P7", "U4/L5P7"), documentName);
+
+TEST_F(RunnerTest, EachRunnerRemembersItsOwnSoundSwitchAndFullScreenOutlastsThePage) {
+    open("U4/L2P7");
+    pilot.click("btn_sound");
+    pilot.click("btn_screen");
+    open("U4/L5P7");
+    EXPECT_EQ(pilot.stage().mixer().volume, 1);
+    EXPECT_TRUE(pilot.window.fullScreen());
+
+    open("U4/L2P7");
+    EXPECT_EQ(pilot.stage().mixer().volume, 0);
+    EXPECT_EQ(pilot.frameOf("btn_sound"), 2);
+    pilot.click("btn_sound");
+    open("U4/L2P7");
+    EXPECT_EQ(pilot.stage().mixer().volume, 1);
+}
+
+class SkiRunner : public RunnerTest {
+protected:
+    SkiRunner() { start("U4/L2P7"); }
+    Clip& object(std::size_t index) { return dynamic_cast<Clip&>(*node("objects").children().at(index)); }
+    void meet(std::size_t index) { layOnHero(object(index), "hit" + std::to_string(object(index).currentFrame())); }
+};
+
+TEST_F(SkiRunner, ACrashCostsTenAndALifeAndAMonthGivesFiftyAndIsSaid) {
+    pilot.heard();
+    meet(1);
+    EXPECT_EQ(pilot.textOf("puntaje_txt"), "-10");
+    meet(7);
+    pilot.runFrames(5);
+    EXPECT_EQ(pilot.textOf("puntaje_txt"), "40");
+    EXPECT_EQ(livesLost(), 1);
+    EXPECT_THAT(linesHeard(pilot), testing::ElementsAre("February is in summer."));
+    pilot.run(1);
+    EXPECT_TRUE(node("floating").children().empty());
+}
+
+TEST_F(SkiRunner, AfterARampNothingIsHitUntilTheLanding) {
+    object(2).gotoAndStop(3);
+    meet(2);
+    meet(0);
+    meet(1);
+    pilot.run(1.1);
+    meet(3);
+    EXPECT_EQ(pilot.textOf("puntaje_txt"), "0");
+    EXPECT_TRUE(object(3).visible);
+    pilot.run(0.2);
+    meet(7);
+    EXPECT_EQ(pilot.textOf("puntaje_txt"), "50");
+}
+
+TEST_F(SkiRunner, ThePointerSteersOnceMoreAsItLeavesTheBand) {
+    for (const double x : {100, 40, 10}) {
+        pilot.stage().movePointer({x, 300});
+        pilot.runFrames(1);
+    }
+    pilot.run(1.1);
+    EXPECT_EQ(node("hero").x, 40);
+}
+
+class SideRunner : public RunnerTest {
+protected:
+    SideRunner() { start("U4/L5P7"); }
+    void meetBad(int number) { layOnHero(node("colisionesBad"), "bad" + std::to_string(number)); }
+};
+
+TEST_F(SideRunner, AThingCountsOnceAPassAndTheResultOnlyItsOwnGame) {
+    layOnHero(node("colisiones3"), "objeto3");
+    layOnHero(node("colisiones3"), "objeto3");
+    EXPECT_EQ(pilot.textOf("bono"), "10");
+    EXPECT_THAT(linesHeard(pilot), Contains("our kite"));
+
+    pilot.click("exitGame");
+    pilot.run(1);
+    pilot.click("score_mc");
+    pilot.key(Key::enter);
+    node("colisiones3").x = -1190;
+    pilot.runFrames(1);
+    node("colisiones").x = 850;
+    layOnHero(node("colisiones3"), "objeto3");
+    pilot.click("exitGame");
+    EXPECT_EQ(pilot.textOf("bono"), "20");
+    EXPECT_EQ(result(), 10);
+}
+
+TEST_F(SideRunner, ALifeGoesNineFramesAfterTheLastCrashUnlessABoostComesFirst) {
+    meetBad(1);
+    pilot.runFrames(4);
+    meetBad(2);
+    pilot.runFrames(8);
+    EXPECT_EQ(livesLost(), 0);
+    pilot.runFrames(1);
+    EXPECT_EQ(livesLost(), 1);
+
+    meetBad(3);
+    meetBad(4);
+    pilot.run(0.32);
+    EXPECT_NEAR(node("hero").scaleX, 1.2, 0.01);
+    pilot.run(1.05);
+    EXPECT_EQ(node("hero").scaleX, 0.8);
+    EXPECT_EQ(livesLost(), 1);
+}
+
+} // namespace
+} // namespace tests
