@@ -1,6 +1,6 @@
 #include "tools/pilot/solvers/Runners.h"
 
-#include "games/runners/SkiRunner.h"
+#include "games/runners/ArcadeGame.h"
 
 #include <cmath>
 
@@ -29,6 +29,12 @@ struct View {
     Point aimStep;
     int aims;
     std::vector<Oncoming> things{};
+
+    // A thing counts once any of its drawing is on the stage.
+    void add(const Node& hitArea, Point velocity, double worth) {
+        if (hitArea.parent()->bounds().intersects(stage::kStageRect))
+            things.push_back({hitArea.bounds(), velocity, worth});
+    }
 };
 
 View slope(const Node& page) {
@@ -36,8 +42,7 @@ View slope(const Node& page) {
     for (const auto& object : page.get("objects").children()) {
         const int face = dynamic_cast<const Clip&>(*object).currentFrame();
         if (object->enabled && face != games::kRampFace) {
-            view.things.push_back(
-                {object->get("hit" + std::to_string(face)).bounds(), {0, 12}, face == games::kGoodFace ? 1 : kDanger});
+            view.add(object->get("hit" + std::to_string(face)), {0, 12}, face == games::kGoodFace ? 1 : kDanger);
         }
     }
     return view;
@@ -48,10 +53,10 @@ View sky(const Node& page, double badShift) {
     View view{{600, 60}, {0, kAimStep}, 19};
     for (const char* strip : {"colisiones", "colisiones2", "colisiones3"}) {
         for (int number = 1; const Node* area = page.get(strip).find("objeto" + std::to_string(number)); ++number)
-            view.things.push_back({area->bounds(), {-20, 0}, 1});
+            view.add(*area, {-20, 0}, 1);
     }
-    for (const char* cloud : {"bad1", "bad2", "bad3", "bad5"})
-        view.things.push_back({page.get(cloud).bounds(), {badShift, 0}, kDanger});
+    for (const char* storm : {"bad1", "bad2", "bad3", "bad5"})
+        view.add(page.get(storm), {badShift, 0}, kDanger);
     return view;
 }
 
@@ -75,8 +80,7 @@ double worthOf(Point way, const Rect& hero, const std::vector<Oncoming>& things,
     return worth;
 }
 
-Point bestAim(View view, const Node& hero, int delay) {
-    std::erase_if(view.things, [](const Oncoming& thing) { return !thing.box.intersects(stage::kStageRect); });
+Point bestAim(const View& view, const Node& hero, int delay) {
     const Rect box = hero.get("hit").bounds();
     Point best;
     double bestWorth = -stage::kNever;
