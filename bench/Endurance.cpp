@@ -19,7 +19,7 @@ constexpr double kNoiseMiB = 1;
 
 struct State {
     const char* name;
-    std::vector<const char*> way;       // what is clicked to get there
+    std::vector<const char*> way;      // what is clicked to get there
     std::vector<const char*> upkeep{}; // what is clicked whenever it shows, to stay there
 };
 

@@ -1,5 +1,6 @@
 #include "games/runners/ArcadeGame.h"
 
+#include "games/ScoreTexts.h"
 #include "games/runners/PieClock.h"
 #include "games/runners/StartPanel.h"
 #include "stage/Stage.h"
@@ -48,7 +49,9 @@ std::vector<stage::Tween::Target> scaleOf(Node& node, double scale) {
 } // namespace
 
 ArcadeGame::ArcadeGame(const shell::DocumentSource& source, Values values)
-    : GamePage(source), sounds(*this, source.data["sounds"], source.library), values_(std::move(values)),
+    : GamePage(source), values_(std::move(values)), snd_bg_(soundOf(source.data, "snd_bg")),
+      snd_info_(soundOf(source.data, "snd_info")), snd_finish_(soundOf(source.data, "snd_finish")),
+      snd_back_(soundOf(source.data, "snd_back")), snd_sound_(soundOf(source.data, "snd_sound")),
       object_(builder().prop(source.data["object"])), skidding_img_(builder().prop(source.data["skidding_img"])),
       flash_(builder().color(Data::of("white"))), closingRate_(source.data["closingRate"].number()),
       faces_(values_.newObjectFrame) {
@@ -57,11 +60,15 @@ ArcadeGame::ArcadeGame(const shell::DocumentSource& source, Values values)
 
     builder().defineClip("PieClock", [] { return std::make_unique<PieClock>(); });
     builder().defineClip("MessagePanel", MessagePanel::read);
-    builder().defineClip("StartPanel", [this](const Data& prop) -> scenery::Builder::ClipFactory {
-        const StartPanel::Setting setting{builder().color(prop["hover"]), prop["score"], prop["highScore"],
-                                          [this] { START(); }, [this] { sounds.play("snd_start"); }};
-        return [setting] { return std::make_unique<StartPanel>(setting); };
-    });
+    builder().defineClip(
+        "StartPanel",
+        [this, snd_start = soundOf(source.data, "snd_start")](const Data& prop) -> scenery::Builder::ClipFactory {
+            const StartPanel::Setting setting{.hover = builder().color(prop["hover"]),
+                                              .start = [this] { START(); },
+                                              .startHovered = snd_start,
+                                              .resultsShown = [this] { writeScores(); }};
+            return [setting] { return std::make_unique<StartPanel>(setting); };
+        });
     placeExit({values_.setupFrame, barFrame() - 1}, [this] { finish(RunnerMessage::exitGame); });
 
     onFrame(values_.setupFrame, [this] { setUp(); });
@@ -69,6 +76,13 @@ ArcadeGame::ArcadeGame(const shell::DocumentSource& source, Values values)
     // The late answer to an earlier game's time report plays the page on, which must not cut a new game short.
     onFrame(kWaitingFrame + 1, [this] { gotoAndStop(kWaitingFrame); });
     onFrame(closingFrame(source.data, values_.nextLabel, kWaitingFrame + 1), [this] { showResults(); });
+}
+
+stage::Script ArcadeGame::soundOf(const Data& file, std::string_view key) {
+    const Data prop = file["sounds"].find(key);
+    if (!prop)
+        return [] {};
+    return [this, effect = scenery::readEffect(prop, builder())] { effect.play(*this); };
 }
 
 bool ArcadeGame::waiting() const {
@@ -97,13 +111,13 @@ void ArcadeGame::setUp() {
         stage().mixer().volume = 0;
         stage().timers().after(*this, kMuteClickMs, [this] { toggleSound(); });
     }
-    sounds.play("snd_bg");
+    snd_bg_();
     for (int count = 0; count < kObjects; ++count)
         get("objects").add(object_()).visible = false;
 }
 
 void ArcadeGame::wireButtons() {
-    const auto wire = [this](const char* instance, const char* hoverSound, const std::function<bool()>& live,
+    const auto wire = [this](const char* instance, const stage::Script& hoverSound, const std::function<bool()>& live,
                              const stage::Script& click) {
         Node& button = get(instance);
         const auto on = [&](Event event, const stage::Script& handler) {
@@ -116,7 +130,7 @@ void ArcadeGame::wireButtons() {
         button.alpha = kRestingButtonAlpha;
         on(Event::over, [this, &button, hoverSound] {
             fadeButton(button, 1);
-            sounds.play(hoverSound);
+            hoverSound();
         });
         on(Event::out, [&button] { fadeButton(button, kRestingButtonAlpha); });
         on(Event::click, click);
@@ -125,9 +139,9 @@ void ArcadeGame::wireButtons() {
     const auto running = [this] { return hero().enabled; };
     stage::Window& window = stage().ports().window;
 
-    wire("btn_screen", "snd_sound", always, [&window] { window.setFullScreen(!window.fullScreen()); });
-    wire("btn_sound", "snd_sound", always, [this] { toggleSound(); });
-    wire("btn_back", "snd_back", running, [this] {
+    wire("btn_screen", snd_sound_, always, [&window] { window.setFullScreen(!window.fullScreen()); });
+    wire("btn_sound", snd_sound_, always, [this] { toggleSound(); });
+    wire("btn_back", snd_back_, running, [this] {
         END();
         fadeButton(get("btn_back"), 0);
     });
@@ -207,8 +221,8 @@ void ArcadeGame::steer(double& coordinate, double target) {
 
 void ArcadeGame::jump() {
     jump_now_ = true;
-    stage().tweens().start(hero(),
-                           {.seconds = kRiseSeconds, .to = scaleOf(hero(), kJumpScale), .done = [this] { hero_back(); }});
+    stage().tweens().start(
+        hero(), {.seconds = kRiseSeconds, .to = scaleOf(hero(), kJumpScale), .done = [this] { hero_back(); }});
 }
 
 void ArcadeGame::hero_back() {
@@ -252,7 +266,7 @@ void ArcadeGame::END() {
 void ArcadeGame::finish(RunnerMessage message) {
     END();
     get<MessagePanel>("info_mc").show_info(message);
-    sounds.play("snd_info");
+    snd_info_();
     // A tween to where the hero stands takes the place of the one that steers.
     stage().tweens().start(hero(), {.to = {{&hero().x, hero().x}}});
     off(Event::frame);
@@ -262,8 +276,12 @@ void ArcadeGame::finish(RunnerMessage message) {
 
 void ArcadeGame::showResults() {
     stage().setFrameRate(closingRate_);
-    get<StartPanel>("mess_mc").showResults(score, so_->recordScore(score));
-    sounds.play("snd_finish");
+    get<StartPanel>("mess_mc").showResults();
+}
+
+void ArcadeGame::writeScores() {
+    showScores(get("score_mc"), score, *so_);
+    snd_finish_();
 }
 
 } // namespace games

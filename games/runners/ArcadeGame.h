@@ -5,7 +5,8 @@
 //
 // The file gives, besides what every game page has:
 //   closingRate: 12     frames a second from the closing label on
-//   sounds:             see RunnerSounds.h: snd_bg, and if it likes snd_info, snd_finish, snd_start, snd_back, snd_sound
+//   sounds:             `music` or `sound` props: snd_bg; if it likes, snd_info, snd_finish, and for the pointer
+//                       coming over a button snd_start, snd_back and snd_sound
 //   object:             a clip with eight faces; eight of them are kept in `objects`
 //   skidding_img:       the mark that the hero leaves in `trail` on every frame
 // Its scenes hold `objects`, `trail`, `hero` (with `hero_all` and its box `hit`), `life_mc`, `mess_mc` and the widgets
@@ -16,7 +17,7 @@
 #include "games/GameStore.h"
 #include "games/runners/MessagePanel.h"
 #include "games/runners/RunnerRules.h"
-#include "games/runners/RunnerSounds.h"
+#include "scenery/Props.h"
 #include "stage/Timers.h"
 
 namespace games {
@@ -63,11 +64,12 @@ protected:
     // The last one ends the game.
     void loseLife();
 
-    const RunnerSounds sounds;
     double speed = 0;
     int score = 0;
 
 private:
+    // Plays that sound of the file, or nothing if the file has none.
+    stage::Script soundOf(const scenery::Data& file, std::string_view key);
     void setUp();
     void wireButtons();
     void toggleSound();
@@ -79,9 +81,11 @@ private:
     void END();
     void finish(RunnerMessage message);
     void showResults();
+    void writeScores();
     void hero_back();
 
     const Values values_;
+    const stage::Script snd_bg_, snd_info_, snd_finish_, snd_back_, snd_sound_;
     const stage::Maker object_;
     const stage::Maker skidding_img_;
     const stage::Color flash_;

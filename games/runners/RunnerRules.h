@@ -17,7 +17,9 @@ struct SteeringBand {
     double high;
 
     // A pointer that has just left the band still steers once.
-    bool steers(double before, double now) const { return (before > low && before < high) || (now > low && now < high); }
+    bool steers(double before, double now) const {
+        return (before > low && before < high) || (now > low && now < high);
+    }
 };
 
 inline constexpr int kGoodFace = 1;

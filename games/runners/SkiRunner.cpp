@@ -44,9 +44,13 @@ SkiRunner::SkiRunner(const shell::DocumentSource& source)
                           .newObjectFrame = {1, 5, 6, 7, 8},
                           .heroStart = {350, 430},
                           .heroScale = 1}),
-      score_txt_(builder().prop(source.data["score_txt"])) {
+      score_txt_(builder().prop(source.data["score_txt"])),
+      snd_ski_(scenery::readEffect(source.data["sounds"]["snd_ski"], builder())),
+      snd_yes_(scenery::readEffect(source.data["sounds"]["snd_yes"], builder())),
+      snd_yh_(scenery::readEffect(source.data["sounds"]["snd_yh"], builder())),
+      snd_die_(scenery::readEffect(source.data["sounds"]["snd_die"], builder())) {
     stageScenes(source.data);
-    onFrame(kSetupFrame, [this] { channel_ski_ = sounds.play("snd_ski"); });
+    onFrame(kSetupFrame, [this] { channel_ski_ = snd_ski_.play(*this); });
 }
 
 void SkiRunner::onStart() {
@@ -61,7 +65,8 @@ void SkiRunner::step() {
     get("explode_mc").y += speed;
     for (Clip* object : objects()) {
         object->y += speed;
-        if (object->enabled && object->get("hit" + std::to_string(object->currentFrame())).bounds().intersects(heroBox()))
+        if (object->enabled &&
+            object->get("hit" + std::to_string(object->currentFrame())).bounds().intersects(heroBox()))
             hit(*object);
         if (object->y > kStageRect.height + kObjectGap)
             restart_object(*object);
@@ -98,7 +103,7 @@ void SkiRunner::hit(Clip& object) {
     object.enabled = false;
     if (object.currentFrame() == kRampFace) {
         jump();
-        sounds.play("snd_yh");
+        snd_yh_.play(*this);
         return;
     }
     if (jump_now())
@@ -114,7 +119,7 @@ void SkiRunner::hit(Clip& object) {
 
 void SkiRunner::collect(Clip& object) {
     addPoints(kGoodPoints, object.position());
-    sounds.play("snd_yes");
+    snd_yes_.play(*this);
     Clip& voice = get<Clip>("audiosObjetos");
     voice.gotoAndStop(1);
     voice.gotoAndPlay("a");
@@ -123,7 +128,7 @@ void SkiRunner::collect(Clip& object) {
 
 void SkiRunner::crash(const Clip& object) {
     addPoints(kBadPoints, object.position());
-    sounds.play("snd_die");
+    snd_die_.play(*this);
     Clip& burst = get<Clip>("explode_mc");
     burst.moveTo(object.position() + kCrashOffset);
     burst.restart();

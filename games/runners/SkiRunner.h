@@ -33,7 +33,8 @@ private:
     void scrollSlope();
     void setSkiVolume(double volume);
 
-    stage::Maker score_txt_;
+    const stage::Maker score_txt_;
+    const scenery::Effect snd_ski_, snd_yes_, snd_yh_, snd_die_;
     stage::ChannelId channel_ski_ = 0;
     double skiVolume_ = 0;
     double x_pos_ = 0; // the pointer's, a frame ago

@@ -1,12 +1,10 @@
 #include "games/runners/StartPanel.h"
 
 #include "stage/Stage.h"
-#include "stage/TextField.h"
 
 namespace games {
 namespace {
 
-using scenery::Data;
 using stage::Event;
 
 constexpr int kStartFace = 1;
@@ -16,25 +14,20 @@ constexpr double kTitleBlur = 30;
 constexpr double kTitleSeconds = 1;
 constexpr double kTitleStaggerMs = 100;
 
-std::string withPoints(const Data& pattern, int points) {
-    return pattern.filled([points](std::string_view) { return Data::of(std::to_string(points)); }).text();
-}
-
 } // namespace
 
 StartPanel::StartPanel(Setting setting) : Clip(kResultsFace), setting_(std::move(setting)) {
     stopOnEveryFrame();
     onFrame(kStartFace, [this] { wireStartButton(); });
     onFrame(kStartFace, [this] { blurTitleIn(); });
+    onFrame(kResultsFace, setting_.resultsShown);
     on(Event::click, [this] { CLICK(); });
     on(Event::key, [this] { KEY_DOWN(); });
 }
 
-void StartPanel::showResults(int score, int highScore) {
+void StartPanel::showResults() {
     visible = true;
     gotoAndStop(kResultsFace);
-    get<stage::TextField>("txt_score").setHtml(withPoints(setting_.score, score));
-    get<stage::TextField>("txt_max_score").setHtml(withPoints(setting_.highScore, highScore));
 }
 
 void StartPanel::wireStartButton() {

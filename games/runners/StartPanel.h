@@ -2,14 +2,12 @@
 // A click or Enter leads from the results to the start face, and Enter on that face presses its button.
 //
 //   clip: StartPanel
-//   hover: "#B1EBFF"                        # the tint of the start button's label under the pointer
-//   score: "Score: <b>${points}</b>"        # as HTML
-//   highScore: "High score: <b>${points}</b>"
+//   hover: "#B1EBFF"    # the tint of the start button's label under the pointer
 //
 // Parts of the start face that are named c0, c1 and so on blur in, one after another.
 #pragma once
 
-#include "scenery/Builder.h"
+#include "stage/Clip.h"
 
 namespace games {
 
@@ -17,15 +15,14 @@ class StartPanel : public stage::Clip {
 public:
     struct Setting {
         stage::Color hover;
-        scenery::Data score;
-        scenery::Data highScore;
         stage::Script start;
         stage::Script startHovered;
+        stage::Script resultsShown;
     };
 
     explicit StartPanel(Setting setting);
 
-    void showResults(int score, int highScore);
+    void showResults();
 
 private:
     void wireStartButton();

@@ -13,9 +13,9 @@ TEST(RunnerRules, FacesComeInTheirFixedOrderAndANewGameGoesOnWithTheCycle) {
     FaceCycle cycle({1, 5, 6, 7, 8});
     std::vector<int> faces(75);
     std::ranges::generate(faces, [&] { return cycle.next(); });
-    EXPECT_THAT(std::vector(faces.begin(), faces.begin() + 30),
-                testing::ElementsAre(1, 5, 2, 6, 7, 2, 8, 1, 2, 3, 5, 2, 6, 7, 2, 8, 1, 2, 5, 3, 2, 6, 7, 2, 4, 8, 2, 1,
-                                     5, 3));
+    EXPECT_THAT(
+        std::vector(faces.begin(), faces.begin() + 30),
+        testing::ElementsAre(1, 5, 2, 6, 7, 2, 8, 1, 2, 3, 5, 2, 6, 7, 2, 8, 1, 2, 5, 3, 2, 6, 7, 2, 4, 8, 2, 1, 5, 3));
     EXPECT_EQ(faces[49], 4);
     EXPECT_EQ(faces[74], 4);
 

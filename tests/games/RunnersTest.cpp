@@ -1,6 +1,6 @@
 // The two runners, played by pointer and keys.
-#include "tests/support/Pupil.h"
 #include "tools/pilot/solvers/Runners.h"
+#include "tests/support/Pupil.h"
 
 namespace tests {
 namespace {
@@ -220,15 +220,15 @@ TEST_F(SideRunner, AThingCountsOnceAPassAndTheResultOnlyItsOwnGame) {
 }
 
 TEST_F(SideRunner, ALifeGoesNineFramesAfterTheLastCrashUnlessABoostComesFirst) {
-    meetBad(1);
+    meetBad(3);
     pilot.runFrames(4);
-    meetBad(2);
+    meetBad(5);
     pilot.runFrames(8);
     EXPECT_EQ(livesLost(), 0);
     pilot.runFrames(1);
     EXPECT_EQ(livesLost(), 1);
 
-    meetBad(3);
+    meetBad(2);
     meetBad(4);
     pilot.run(0.32);
     EXPECT_NEAR(node("hero").scaleX, 1.2, 0.01);

@@ -5,8 +5,8 @@
 #include "tools/pilot/solvers/Matching.h"
 #include "tools/pilot/solvers/Quizzes.h"
 #include "tools/pilot/solvers/RoundGames.h"
-#include "tools/pilot/solvers/TicTacToe.h"
 #include "tools/pilot/solvers/Runners.h"
+#include "tools/pilot/solvers/TicTacToe.h"
 
 namespace tools {
 namespace {

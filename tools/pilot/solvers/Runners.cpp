@@ -12,7 +12,7 @@ using stage::Node;
 using stage::Point;
 using stage::Rect;
 
-constexpr int kFramesAhead = 40;
+constexpr int kFramesAhead = 50;
 constexpr double kLag = 0.935; // the share of the way to the pointer that is still left after a frame
 constexpr double kDanger = -8;
 constexpr double kClearance = 10;
@@ -64,14 +64,22 @@ Rect shifted(const Rect& box, Point by) {
     return {box.x + by.x, box.y + by.y, box.width, box.height};
 }
 
-// What the hero would meet on a way of that length, the nearer the weightier.
-double worthOf(Point way, const Rect& hero, const std::vector<Oncoming>& things, int delay) {
+// The hero's shift on each coming frame, when the pointer moves from one aim to the other after a delay.
+std::vector<Point> courseOf(Point oldWay, Point newWay, int delay) {
+    std::vector<Point> course{{}};
+    for (int frame = 1; frame <= kFramesAhead; ++frame)
+        course.push_back(course.back() * kLag + (frame > delay ? newWay : oldWay) * (1 - kLag));
+    return course;
+}
+
+// What the hero would meet on that course, the nearer the weightier.
+double worthOf(const std::vector<Point>& course, const Rect& hero, const std::vector<Oncoming>& things) {
     double worth = 0;
     for (const Oncoming& thing : things) {
         const Rect box = thing.worth < 0 ? thing.box.grown(kClearance) : thing.box;
         for (int frame = 1; frame <= kFramesAhead; ++frame) {
-            const double covered = 1 - std::pow(kLag, std::max(0, frame - delay));
-            if (shifted(hero, way * covered).intersects(shifted(box, thing.velocity * frame))) {
+            if (shifted(hero, course[static_cast<std::size_t>(frame)])
+                    .intersects(shifted(box, thing.velocity * frame))) {
                 worth += thing.worth * (2 * kFramesAhead - frame);
                 break;
             }
@@ -80,15 +88,18 @@ double worthOf(Point way, const Rect& hero, const std::vector<Oncoming>& things,
     return worth;
 }
 
-Point bestAim(const View& view, const Node& hero, int delay) {
+Point bestAim(const View& view, const Node& hero, Point pointer, int delay) {
+    const auto wayTo = [&](Point aim) {
+        return view.aimStep.x > 0 ? Point{aim.x - hero.x, 0} : Point{0, aim.y - hero.y};
+    };
     const Rect box = hero.get("hit").bounds();
     Point best;
     double bestWorth = -stage::kNever;
     for (int index = 0; index < view.aims; ++index) {
         const Point aim = view.firstAim + view.aimStep * index;
-        const Point way = view.aimStep.x > 0 ? Point{aim.x - hero.x, 0} : Point{0, aim.y - hero.y};
         // Of equal ways, the one that ends nearest the middle leaves most choice.
-        const double worth = worthOf(way, box, view.things, delay) - 0.1 * std::abs(index - view.aims / 2);
+        const double worth = worthOf(courseOf(wayTo(pointer), wayTo(aim), delay), box, view.things) -
+                             0.1 * std::abs(index - view.aims / 2);
         if (worth > bestWorth)
             std::tie(best, bestWorth) = std::pair(aim, worth);
     }
@@ -105,7 +116,7 @@ Solver runnerSteering(Pilot& pilot, shell::ActivityDocument& runner, int reactio
         if (frame++ % reactionFrames != 0)
             return;
         pilot.stage().movePointer(aim);
-        aim = bestAim(strip != nullptr ? sky(runner, shift) : slope(runner), runner.get("hero"), reactionFrames);
+        aim = bestAim(strip != nullptr ? sky(runner, shift) : slope(runner), runner.get("hero"), aim, reactionFrames);
     };
 }
 
