@@ -1,6 +1,7 @@
 // bench [REGEX]: prints the benchmark table, or the rows whose name matches.
 #include "bench/Documents.h"
 #include "bench/Endurance.h"
+#include "bench/Films.h"
 #include "bench/Startup.h"
 #include "tools/Headless.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
         bench::measureStartup(table);
         bench::measureDocuments(table);
         bench::measureEndurance(table);
+        bench::measureFilms(table);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "bench: " << error.what() << '\n';
