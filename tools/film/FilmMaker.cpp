@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 
 // About the size of the large player on a screen of 1920 x 1080.
 constexpr QSize kPictureSize(1260, 720);
-// Key pictures every three seconds keep a seek short. A bare stream has no times, so its pictures must stay in order.
-constexpr const char* kPictureSettings = "crf=28:keyint=72:bframes=0:aq-mode=0";
+// Key pictures every two seconds keep a seek short. A bare stream has no times, so its pictures must stay in order.
+constexpr const char* kPictureSettings = "crf=28:keyint=48:bframes=0:aq-mode=0";
 constexpr const char* kSoundBitrate = "64k";
 constexpr std::size_t kSamplesPerPicture = kSampleRate / stage::kUsualFrameRate * desktop::kSoundChannels;
 
