@@ -16,8 +16,10 @@ void feed(void* bus, Uint8* stream, int bytes) {
 bool open(SoundBus* bus) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kSoundChannels, kBufferFrames, nullptr, 0) != 0)
+        Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kSoundChannels, kBufferFrames, nullptr, 0) != 0) {
+        SDL_Quit(); // or it would go on looking for devices
         return false;
+    }
     Mix_HookMusic(feed, bus);
     return true;
 }
@@ -30,8 +32,8 @@ SoundCard::~SoundCard() {
     if (opened_.get()) {
         Mix_HookMusic(nullptr, nullptr);
         Mix_CloseAudio();
+        SDL_Quit();
     }
-    SDL_Quit();
 }
 
 } // namespace desktop

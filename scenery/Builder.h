@@ -26,10 +26,10 @@ public:
     Data useLesson(int number);
 
     // Something to stand on a timeline, with its `from` and `to`, which lie within the span.
-    stage::Placement placement(const Data& prop, stage::FrameSpan span = {}) const;
+    stage::Placement placement(const Data& data, stage::FrameSpan span = {}) const;
     std::vector<stage::Placement> placements(const Data& props, stage::FrameSpan span = {}) const;
     // The span is what its `leave` counts down to.
-    stage::Maker prop(const Data& prop, stage::FrameSpan span = {}) const;
+    stage::Maker prop(const Data& data, stage::FrameSpan span = {}) const;
     stage::Maker group(const Data& props) const;
     // A widget of content/widgets, filled in by code.
     stage::Maker widget(const std::string& name, const Parameters& parameters = {}) const;
@@ -39,14 +39,14 @@ public:
 
     // "#RRGGBB", or a name of the palette, alone or followed by "-pale", "-light" or "-dark".
     stage::Color color(const Data& name) const;
-    stage::Color color(const Data& prop, std::string_view key, const std::string& fallback) const;
+    stage::Color color(const Data& data, std::string_view key, const std::string& fallback) const;
 
 private:
     // Visits the props of a list, with its `each` entries spelled out.
     void forEachProp(const Data& props, const std::function<void(const Data&)>& visit) const;
-    stage::Maker body(const Data& prop) const;
-    stage::Maker clip(const Data& prop) const;
-    stage::Maker use(const Data& prop, stage::FrameSpan span) const;
+    stage::Maker body(const Data& data) const;
+    stage::Maker clip(const Data& data) const;
+    stage::Maker use(const Data& data, stage::FrameSpan span) const;
     Data filledWidget(const Data& name, const std::function<std::optional<Data>(std::string_view)>& given) const;
     Data filledWidget(const std::string& name, const Parameters& parameters) const;
 

@@ -22,7 +22,7 @@ tidy() {
                 printf '%s\0' "$source" "$build/$object.tidy"
         done |
         xargs -0 -r -n 2 -P "$(nproc)" sh -c \
-            'clang-tidy --quiet -p "$0" --extra-arg=-Wno-error "$1" 2>/dev/null && touch "$2"' "$build"
+            'clang-tidy --quiet -p "$0" --extra-arg=-w "$1" 2>/dev/null && touch "$2"' "$build"
 }
 
 layers() {

@@ -8,7 +8,7 @@ namespace shell {
 
 class ModuleButton : public stage::Clip {
 public:
-    ModuleButton(std::initializer_list<ModuleButtonState> clickable, const stage::Script& pulsado)
+    ModuleButton(const std::vector<ModuleButtonState>& clickable, const stage::Script& pulsado)
         : Clip(static_cast<int>(ModuleButtonState::closedWithPass)) {
         stopOnEveryFrame();
         for (const ModuleButtonState state : clickable)

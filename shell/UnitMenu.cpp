@@ -63,17 +63,17 @@ void UnitMenu::defineClips() {
     using Factory = scenery::Builder::ClipFactory;
     builder_.defineClip("LessonButton", [this](const Data& prop) -> Factory {
         return [this, lesson = prop["lesson"].integer()] {
-            return std::make_unique<ModuleButton>(std::initializer_list{notYetDue, open, passed},
+            return std::make_unique<ModuleButton>(std::vector{notYetDue, open, passed},
                                                   [this, lesson] { pulsadoL(lesson); });
         };
     });
     builder_.defineClip("QuizButton", [this](const Data& prop) -> Factory {
         return [this, lesson = prop["lesson"].integer()] {
-            return std::make_unique<ModuleButton>(std::initializer_list{open}, [this, lesson] { pulsadoQ(lesson); });
+            return std::make_unique<ModuleButton>(std::vector{open}, [this, lesson] { pulsadoQ(lesson); });
         };
     });
     builder_.defineClip("PostTestButton", [this] {
-        return std::make_unique<ModuleButton>(std::initializer_list{open}, [this] { pulsadoPostTest(); });
+        return std::make_unique<ModuleButton>(std::vector{open}, [this] { pulsadoPostTest(); });
     });
     builder_.defineClip("PointingHand", [] { return std::make_unique<PointingHand>(); });
     builder_.defineClip("MedalMessage", [] { return std::make_unique<MedalMessage>(); });
