@@ -3,6 +3,7 @@
 #include "bench/Endurance.h"
 #include "bench/Films.h"
 #include "bench/Startup.h"
+#include "bench/WholeUnit.h"
 #include "tools/Headless.h"
 
 #include <iostream>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     try {
         const bench::Table table(argc > 1 ? argv[1] : "");
         bench::measureStartup(table);
+        bench::measureWholeUnit(table);
         bench::measureDocuments(table);
         bench::measureEndurance(table);
         bench::measureFilms(table);

@@ -1,5 +1,12 @@
 # Fills share/unit4 with what the program shows and plays: content/ itself, and what is fetched or made from it.
 
+# The sanitized build lies inside the usual one and shares its content, which it would take far longer to make.
+if(UNIT4_SANITIZE)
+    file(CREATE_LINK ${CMAKE_BINARY_DIR}/../share ${CMAKE_BINARY_DIR}/share SYMBOLIC)
+    add_custom_target(content)
+    return()
+endif()
+
 file(MAKE_DIRECTORY ${UNIT4_DATA})
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${UNIT4_DATA}/content SYMBOLIC)
 

@@ -18,14 +18,18 @@ std::string contentsOf(const std::string& file) {
     return text.str();
 }
 
-// The unit menu's button for a document.
-std::string buttonFor(const std::string& name) {
+std::string nameIn(const std::string& path) {
+    return path.substr(path.find('/') + 1);
+}
+
+} // namespace
+
+std::string moduleButtonFor(const std::string& path) {
+    const std::string name = nameIn(path);
     if (const auto page = shell::PageCode::parse(name))
         return "btn_leccion" + std::to_string(page->lesson);
     return name.starts_with("evaluacion") ? std::string("btn_quiz") + name.back() : "btn_posttest1";
 }
-
-} // namespace
 
 Pilot::Pilot(const PilotSettings& settings)
     : standin_(settings.locator.empty() ? std::make_unique<StandinProcess>() : nullptr), random_(settings.seed),
@@ -144,8 +148,8 @@ void Pilot::open(const std::string& path) {
         shell().host().exitMovie({});
     openUnitMenu();
 
-    const std::string name = path.substr(path.find('/') + 1);
-    click(buttonFor(name));
+    const std::string name = nameIn(path);
+    click(moduleButtonFor(path));
     if (scene() == shell::scene::kHost && shell::PageCode::parse(name))
         shell().host().goMovie(name);
     wire_.settle();

@@ -22,6 +22,9 @@ struct PilotSettings {
     std::filesystem::path data = desktop::dataFolder();
 };
 
+// The unit menu's button for a document, as "U4/L3P2".
+std::string moduleButtonFor(const std::string& path);
+
 class Pilot {
 public:
     explicit Pilot(const PilotSettings& settings = {});
