@@ -17,28 +17,24 @@ std::uint32_t announcedSeed() {
     return seed;
 }
 
-// From whatever the storm has left, by clicks alone.
+// From whatever the storm has left, by clicks alone, to a unit menu that is built from good answers.
 void findTheWayToTheMenu(Pilot& pilot) {
     pilot.stage().releasePointer({-1, -1});
-    for (int attempt = 0; attempt < 20 && pilot.shell().currentFrame() != shell::UnitMenu::kBuiltFrame; ++attempt) {
-        pilot.window.hasQuit = false;
+    const auto ways = {"bt_not", "popAvatar_mc.cerrar_btn", "popMensajePlataforma_mc.cerrar_btn", "btnUnload",
+                       "btn_back"};
+    for (int attempt = 0; attempt < 10; ++attempt) {
         pilot.run(1);
-        const auto ways = {"bt_not",
-                           "popAvatar_mc.cerrar_btn",
-                           "popMensajePlataforma_mc.cerrar_btn",
-                           "btn_unidad",
-                           "btnUnload"};
         const auto way = std::ranges::find_if(ways, [&](const char* name) { return pilot.find(name) != nullptr; });
         if (way != ways.end())
             pilot.click(*way);
+        else if (pilot.scene() == shell::scene::kMain)
+            return pilot.openUnitMenu();
         else if (pilot.scene() == shell::scene::kLogin)
             pilot.logIn();
-        else if (pilot.scene() == shell::scene::kUnit && pilot.frameOf("popMensajes") != 1)
-            pilot.click("btn_back");
-        else if (pilot.document() != nullptr)
+        else
             tools::solve(pilot); // a game shows its page bar only when it is over
     }
-    EXPECT_EQ(pilot.shell().currentFrame(), shell::UnitMenu::kBuiltFrame) << "no way on from " << pilot.documentPath();
+    FAIL() << "no way on from " << pilot.scene() << ' ' << pilot.documentPath();
 }
 
 class BadDay : public testing::TestWithParam<std::string> {
@@ -103,6 +99,11 @@ TEST(BadDayInTheShell, FromTheLoginScreenOn) {
                 pilot.shell().host().exitMovie({});
         }
         storm.calmPlatform();
+        // A pupil who has confirmed the exit starts the program again, and logs in.
+        if (!pilot.wire().sent("cerrarSesion").empty()) {
+            pilot.shell().gotoAndPlay(shell::scene::kLogin);
+            pilot.logIn(user);
+        }
         if (user != std::string("mateo")) // whose unit is closed
             findTheWayToTheMenu(pilot);
     }

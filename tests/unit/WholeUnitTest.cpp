@@ -1,5 +1,5 @@
-#include "tests/support/Pupil.h"
 #include "tools/pilot/WholeUnit.h"
+#include "tests/support/Pupil.h"
 
 #include <SQLiteCpp/Database.h>
 
@@ -23,7 +23,8 @@ TEST(WholeUnit, ANewPupilEarnsTheGoldMedalAndThePlatformHoldsExactlyThatWork) {
                   "WHERE user = 'tomas' AND module LIKE 'lesson%' AND seconds > 0"),
               "64 64");
     EXPECT_EQ(ask("SELECT count(*) FROM times WHERE user = 'tomas'"), "73");
-    EXPECT_EQ(ask("SELECT group_concat(module || ' ' || correct || '/' || total, ', ') FROM results WHERE user = 'tomas'"),
+    EXPECT_EQ(ask("SELECT group_concat(module || ' ' || correct || '/' || total, ', ') "
+                  "FROM (SELECT * FROM results WHERE user = 'tomas' ORDER BY id)"),
               "quiz1 14/14, quiz2 14/14, quiz3 14/14, quiz4 14/14, quiz5 14/14, quiz6 14/14, quiz7 14/14, "
               "quiz8 14/14, posttest 30/30");
     EXPECT_EQ(ask("SELECT count(*) || ' ' || sum(verdict = 'Correcta' AND given = expected) FROM answers "

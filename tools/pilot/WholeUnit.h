@@ -6,6 +6,7 @@
 namespace tools {
 
 // Starts on the unit menu, and calls `backOnMenu` each time it has been built again.
-void playWholeUnit(Pilot& pilot, const stage::Script& backOnMenu = [] {});
+void playWholeUnit(
+    Pilot& pilot, const stage::Script& backOnMenu = [] {});
 
 } // namespace tools
