@@ -69,6 +69,7 @@ void Painter::fitInto(QSize room) {
 
 QRegion Painter::update(stage::Stage& stage) {
     nowMs_ = stage.now();
+    cache_.age(nowMs_);
     seenBefore_ = std::exchange(seen_, {});
     const std::vector<Stamp> before = std::exchange(stamps_, {});
     collect(stage.root(),

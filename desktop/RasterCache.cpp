@@ -11,6 +11,8 @@ namespace desktop {
 namespace {
 
 constexpr qsizetype kBudgetBytes = qsizetype{40} << 20;
+constexpr qsizetype kLargeBytes = qsizetype{1} << 20;
+constexpr double kKeepMs = 20'000;
 // Nothing is drawn further than this from its origin, however large it has been scaled.
 constexpr QRect kFarthest(-4096, -4096, 8192, 8192);
 
@@ -74,11 +76,25 @@ std::size_t RasterCache::keyOf(std::size_t fingerprint, const QTransform& shape)
                       qRound(shape.m21() * kFineness), qRound(shape.m22() * kFineness));
 }
 
+void RasterCache::age(double nowMs) {
+    nowMs_ = nowMs;
+    std::erase_if(askedAtMs_, [this](const auto& asked) {
+        const bool stale = nowMs_ - asked.second > kKeepMs;
+        if (stale)
+            rasters_.remove(asked.first);
+        return stale;
+    });
+}
+
 Raster RasterCache::get(const stage::Art& art, std::size_t fingerprint, const QTransform& shape) {
     const std::size_t key = keyOf(fingerprint, shape);
+    if (const auto asked = askedAtMs_.find(key); asked != askedAtMs_.end())
+        asked->second = nowMs_;
     if (const Raster* known = rasters_.object(key))
         return *known;
     Raster raster = rasterise(art, shape, typeface_);
+    if (raster.image.sizeInBytes() < kLargeBytes)
+        askedAtMs_[key] = nowMs_;
     constexpr qsizetype kOverhead = 512;
     rasters_.insert(key, std::make_unique<Raster>(raster).release(), raster.image.sizeInBytes() + kOverhead);
     return raster;

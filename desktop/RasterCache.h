@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QTransform>
 
+#include <unordered_map>
+
 namespace desktop {
 
 struct Raster {
@@ -22,11 +24,16 @@ public:
     static std::size_t keyOf(std::size_t fingerprint, const QTransform& shape);
     bool has(std::size_t key) const { return rasters_.contains(key); }
     Raster get(const stage::Art& art, std::size_t fingerprint, const QTransform& shape);
+    // Moving art is met at ever new sizes and angles, which would fill the cache to its bound. So a small raster
+    // that has not been asked for lately is dropped. Large ones are slow to make again, and stay.
+    void age(double nowMs);
     void clear() { rasters_.clear(); }
 
 private:
     const Typeface& typeface_;
     QCache<std::size_t, Raster> rasters_;
+    std::unordered_map<std::size_t, double> askedAtMs_; // of the small ones
+    double nowMs_ = 0;
 };
 
 } // namespace desktop
