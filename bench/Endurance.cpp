@@ -6,6 +6,7 @@
 #include "tools/pilot/solvers/Runners.h"
 
 #include <algorithm>
+#include <malloc.h>
 
 namespace bench {
 namespace {
@@ -17,7 +18,10 @@ constexpr std::size_t kWarmUpSeconds = 120;
 constexpr std::size_t kSeconds = 600;
 // Longer than any game, so that both stretches which are compared hold every phase of one.
 constexpr int kStretchSeconds = 120;
+constexpr int kFramesToAPainting = 10;
 constexpr double kNoiseMiB = 1;
+// In a running game, chance decides which objects are on show.
+constexpr double kNoiseClips = 10;
 
 Solver doNothing(Pilot&) {
     return [] {};
@@ -66,6 +70,12 @@ std::vector<Game> arcadeGames() {
     return {{"U4/L2P7", runner}, {"U4/L4P7", bounce}, {"U4/L5P7", runner}};
 }
 
+// Resident memory would not do: it stays at its highest mark, and hides a leak in what was freed before.
+double heapMiB() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 // Effects come and go, so it is the lowest figure of a stretch that shows a leak.
 double growth(const std::vector<double>& samples) {
     const auto first = samples.begin() + kWarmUpSeconds;
@@ -95,14 +105,15 @@ void measure(const std::string& row, const std::string& path, const State& state
             throw std::runtime_error(row + ": the page was left");
         stay();
         pilot.runFrames(1);
-        painter.update(pilot.stage());
+        if (pilot.stage().ticks() % kFramesToAPainting == 0)
+            painter.update(pilot.stage());
         if (pilot.clock.now - began >= 1000.0 * static_cast<double>(nodes.size())) {
             pilot.heard(); // the pilot's own record would grow
             nodes.push_back(static_cast<double>(pilot.stage().root().all().size()));
-            memory.push_back(residentMiB());
+            memory.push_back(heapMiB());
         }
     }
-    Table::add(row + ": clips gained in 10 min", growth(nodes), 0, "");
+    Table::add(row + ": clips gained in 10 min", growth(nodes), state.stay == doNothing ? 0 : kNoiseClips, "");
     Table::add(row + ": memory gained in 10 min", growth(memory), kNoiseMiB, "MiB");
 }
 
