@@ -25,6 +25,11 @@ void GamePage::placeExit(stage::FrameSpan span, stage::Script chaoGame) {
     place({span, make, kDashboardLayer});
 }
 
+void GamePage::placeStars(stage::FrameSpan span, std::size_t count) {
+    const scenery::Parameters look{{"count", scenery::Data::of(static_cast<double>(count))}};
+    place({span, builder().widget("game-stars", look), kDashboardLayer});
+}
+
 int GamePage::closingFrame(const scenery::Data& file, const std::string& label, int lastGameFrame) const {
     const int frame = frameOf(label);
     if (frame <= lastGameFrame || frame > barFrame())

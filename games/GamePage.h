@@ -14,6 +14,9 @@ namespace games {
 // Counts, lives, stars and the exit button lie in front of the game and of its speech bubbles.
 inline constexpr int kDashboardLayer = 20;
 
+// Frames a second in the runners and the bounce game, whose speeds are all given for one frame.
+inline constexpr int kArcadeFrameRate = 30;
+
 // A hidden node is also out of the pointer's reach.
 void setShown(stage::Node& node, bool shown);
 
@@ -24,6 +27,10 @@ protected:
     // Puts `exitGame` on those frames, wired and hidden.
     void placeExit(stage::FrameSpan span, stage::Script chaoGame);
     void showExit() { setShown(get("exitGame"), true); }
+
+    // Puts the star strip `premio_estrella_mc` on those frames, with room for that many stars and none won.
+    void placeStars(stage::FrameSpan span, std::size_t count);
+    void showStars(int won) { get<Clip>("premio_estrella_mc").gotoAndStop(won + 1); }
 
     // The frame of a closing label, which must lie after the game's last frame and no later than the page bar's.
     int closingFrame(const scenery::Data& file, const std::string& label, int lastGameFrame) const;

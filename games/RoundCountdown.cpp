@@ -18,11 +18,6 @@ constexpr std::string_view kTickHandler = "animation";
 constexpr std::string_view kOverlay = "time321_mc";
 constexpr int kOverlaySeconds = 3;
 
-void write(TextField& field, int seconds) {
-    if (const std::string text = std::to_string(seconds); field.text() != text)
-        field.setText(text);
-}
-
 } // namespace
 
 void RoundCountdown::startClock() {
@@ -65,10 +60,11 @@ void RoundCountdown::animation() {
 }
 
 void RoundCountdown::show(int seconds) {
-    write(owner_.get<TextField>("timeLeft_txt"), seconds);
+    const std::string text = std::to_string(seconds);
+    owner_.get<TextField>("timeLeft_txt").setText(text);
     if (Node* overlay = seconds <= kOverlaySeconds ? owner_.find(kOverlay) : nullptr) {
         setShown(*overlay, true);
-        write(overlay->get<TextField>("timeLeft_txt2"), seconds);
+        overlay->get<TextField>("timeLeft_txt2").setText(text);
     }
 }
 

@@ -7,7 +7,7 @@ build=$2
 
 # Each folder may include only those before it.
 folders=(stage scenery shell/api shell pages/frame pages/narrated pages/video activities quiz games games/bounce
-    games/runners games/tictactoe desktop)
+    games/rounds games/runners games/tictactoe desktop)
 
 format() {
     find "${folders[@]}" standin tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -zu |

@@ -3,7 +3,12 @@
 namespace stage {
 
 void TextField::setText(const std::string& text) {
-    show({{text, style_.font, style_.color}});
+    // Counts and scores are written on every frame, and seldom change: they keep their layout.
+    const auto same = [&](const TextSpan& span) {
+        return span.text == text && span.font == style_.font && span.color == style_.color && !span.underline;
+    };
+    if (text_.size() != 1 || !same(text_.front()))
+        show({{text, style_.font, style_.color}});
 }
 
 void TextField::show(RichText text) {

@@ -1,6 +1,7 @@
 #include "games/bounce/BounceClip.h"
 
 #include "games/GamePage.h"
+#include "games/MessagePanel.h"
 #include "games/ScoreTexts.h"
 #include "stage/Stage.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 using stage::Event;
 
-constexpr int kFrameRate = 30;
 // The page has few frames from the results to the next page, and the score must be read meanwhile.
 constexpr int kClosingFrameRate = 8;
 constexpr int kGameSeconds = 90;
@@ -18,8 +18,6 @@ constexpr double kGameOverMs = 3500;
 
 constexpr double kOpeningTintMs = 1000;
 constexpr double kOpeningFadeSeconds = 1;
-constexpr double kInfoInSeconds = 0.7;
-constexpr double kInfoOutSeconds = 1.5;
 constexpr double kButtonFadeSeconds = 0.3;
 constexpr double kButtonAlpha = 0.5;
 
@@ -36,7 +34,7 @@ BounceClip::BounceClip(const BounceScript& script, BounceScene::Makers makers)
 
 void BounceClip::setUp(const std::string& page, stage::Script resultsShown) {
     resultsShown_ = std::move(resultsShown);
-    stage().setFrameRate(kFrameRate);
+    stage().setFrameRate(kArcadeFrameRate);
     countdown_.startClock();
     settings_.emplace(stage(), page, script_);
     scene_.emplace(*this, makers_, script_);
@@ -44,9 +42,8 @@ void BounceClip::setUp(const std::string& page, stage::Script resultsShown) {
     wireButtons();
     script_.sounds.music.play(*this);
 
-    stage().timers().after(*this, kOpeningTintMs, [this] {
-        stage().tweens().fade(get("openingTint"), 0, {.seconds = kOpeningFadeSeconds, .to = {}});
-    });
+    stage().timers().after(*this, kOpeningTintMs,
+                           [this] { stage().tweens().fade(get("openingTint"), 0, {.seconds = kOpeningFadeSeconds}); });
 }
 
 // A face's controls are made anew each time the panel comes to it.
@@ -110,7 +107,7 @@ void BounceClip::START() {
         return;
     phase_ = Phase::running;
     paused_ = false;
-    stage().setFrameRate(kFrameRate);
+    stage().setFrameRate(kArcadeFrameRate);
     get("mess_mc").visible = false;
     get<Clip>("btn_pause").gotoAndStop(kPauseLook);
     for (const char* instance : kCornerButtons)
@@ -118,7 +115,7 @@ void BounceClip::START() {
 
     world_.emplace(scene_->layout(), stage().ports().random);
     scene_->begin(*world_);
-    showInfo(script_.texts.ready);
+    showInfo("ready");
     moveTimer_ = stage().timers().after(*this, kReadyMs, [this] { MOVE(); });
     setShown(get("exitGame"), true);
     countdown_.start();
@@ -131,7 +128,7 @@ void BounceClip::MOVE() {
     scene_->leap();
     for (const char* instance : kCornerButtons) {
         get(instance).enabled = true;
-        stage().tweens().fade(get(instance), kButtonAlpha, {.seconds = kButtonFadeSeconds, .to = {}});
+        stage().tweens().fade(get(instance), kButtonAlpha, {.seconds = kButtonFadeSeconds});
     }
     script_.sounds.jump.play(*this);
 }
@@ -140,6 +137,7 @@ void BounceClip::FRAME() {
     if (paused_)
         return;
     const auto steering = settings_->useAccelerometer() ? BounceWorld::Steering{} : held_;
+    scene_->measurePoses(*world_);
     const auto happenings = world_->step(steering, stage().ports().random);
     scene_->show(*world_);
     for (const BounceWorld::Happening& happening : happenings) {
@@ -159,7 +157,7 @@ void BounceClip::DIE() {
     countdown_.stop();
     stopControls();
     stage().timers().after(*this, kGameOverMs, [this] { showMess(kResultsFace); });
-    showInfo(script_.texts.gameOver);
+    showInfo("over");
 }
 
 void BounceClip::togglePause() {
@@ -169,7 +167,7 @@ void BounceClip::togglePause() {
         scene_->freezeHero();
     else
         scene_->unfreezeHero();
-    showInfo(paused_ ? script_.texts.pause : script_.texts.play, paused_);
+    showInfo(paused_ ? "pause" : "play");
 }
 
 void BounceClip::stopControls() {
@@ -177,18 +175,16 @@ void BounceClip::stopControls() {
     held_ = {};
     for (const char* instance : kCornerButtons) {
         get(instance).enabled = false;
-        stage().tweens().fade(get(instance), 0, {.seconds = kButtonFadeSeconds, .to = {}});
+        stage().tweens().fade(get(instance), 0, {.seconds = kButtonFadeSeconds});
     }
 }
 
-void BounceClip::showInfo(const std::string& text, bool stays) {
-    Node& info = get("info_mc");
-    info.get<stage::TextField>("txt").setText(text);
-    const stage::Script hideInfo = [&info] {
-        info.stage().tweens().fade(info, 0, {.seconds = kInfoOutSeconds, .to = {}, .ease = stage::ease::expoIn});
-    };
-    info.alpha = 0;
-    stage().tweens().fade(info, 1, {.seconds = kInfoInSeconds, .to = {}, .done = stays ? nullptr : hideInfo});
+void BounceClip::showInfo(const std::string& message) {
+    auto& info = get<MessagePanel>("info_mc");
+    if (message == "pause")
+        info.hold(message);
+    else
+        info.show_info(message);
     script_.sounds.message.play(*this);
 }
 

@@ -33,7 +33,7 @@ private:
     void DIE();
     void togglePause();
     void stopControls();
-    void showInfo(const std::string& text, bool stays = false);
+    void showInfo(const std::string& message);
     void showMess(int face);
 
     const BounceScript& script_;

@@ -1,5 +1,6 @@
 #include "games/bounce/BounceGame.h"
 
+#include "games/MessagePanel.h"
 #include "games/bounce/BounceClip.h"
 #include "stage/Stage.h"
 
@@ -37,6 +38,7 @@ BounceGame::BounceGame(const shell::DocumentSource& source) : GamePage(source), 
     if (makers.mushrooms.empty())
         source.data["mushrooms"].fail("there must be a mushroom to bounce on");
 
+    MessagePanel::define(builder(), MessagePanel::Entrance::fade, {"ready", "pause", "play", "over"});
     builder().defineClip("BlinkingHead", blinkingHead);
     builder().defineClip("DistantStrip", Builder::ClipClass(distantStrip));
     builder().defineClip("BounceClip", [this, makers] { return std::make_unique<BounceClip>(script_, makers); });

@@ -1,7 +1,7 @@
 // Lesson 4's game page. It waits on its set-up frame while the game runs inside `all_mc`, until results are shown.
 //
 //   mushrooms   their colors, each of which is also written on the cap
-//   texts       ready, pause, play and over for the message panel; score, which stands before the running score
+//   scoreWord   what stands before the running score
 //   tints       glow (the hero is hurt), pressed (a control of the panel)
 //   sounds      each a `sound` or `music` with its offset and volume; BounceScript.cpp names them
 #pragma once

@@ -94,8 +94,13 @@ void BounceScene::show(const BounceWorld& world) {
         birds_[index]->gotoAndStop(bird.state == BounceWorld::Bird::State::killed ? kStompedFrame : kFlyingFrame);
     }
     lives_.gotoAndStop(lives_.totalFrames() - world.lives);
-    if (const std::string text = script_.texts.score + std::to_string(world.score); text != scoreText_.text())
-        scoreText_.setText(text);
+    scoreText_.setText(script_.scoreWord + std::to_string(world.score));
+}
+
+void BounceScene::measurePoses(BounceWorld& world) const {
+    world.hero.spin = hero_.rotation;
+    for (std::size_t index = 0; index < mushrooms_.size(); ++index)
+        world.mushrooms.at(index).squash = mushrooms_[index]->y - layout_.floor;
 }
 
 void BounceScene::act(const BounceWorld::Happening& happening, const BounceWorld& world) {

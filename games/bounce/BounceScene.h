@@ -32,6 +32,8 @@ public:
 
     void begin(const BounceWorld& world);
     void show(const BounceWorld& world);
+    // The spin and the squash are tweens, and the hit boxes follow them.
+    void measurePoses(BounceWorld& world) const;
     void act(const BounceWorld::Happening& happening, const BounceWorld& world);
 
     void leap();

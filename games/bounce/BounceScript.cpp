@@ -2,10 +2,8 @@
 
 namespace games {
 
-BounceScript::BounceScript(const scenery::Data& file, const scenery::Builder& builder) {
-    const auto text = [&](std::string_view key) { return file["texts"][key].text(); };
-    texts = {text("ready"), text("pause"), text("play"), text("over"), text("score")};
-
+BounceScript::BounceScript(const scenery::Data& file, const scenery::Builder& builder)
+    : scoreWord(file["scoreWord"].text()) {
     const auto tint = [&](std::string_view key) { return builder.color(file["tints"][key]); };
     tints = {tint("glow"), tint("pressed")};
 

@@ -1,4 +1,4 @@
-// What the bounce game's file gives besides its look: its words, its tints and its sounds.
+// What the bounce game's file gives besides its look: the score's word, its tints and its sounds.
 #pragma once
 
 #include "scenery/Props.h"
@@ -8,9 +8,7 @@ namespace games {
 struct BounceScript {
     BounceScript(const scenery::Data& file, const scenery::Builder& builder);
 
-    struct {
-        std::string ready, pause, play, gameOver, score;
-    } texts;
+    std::string scoreWord;
     struct {
         stage::Color glow, pressed;
     } tints;

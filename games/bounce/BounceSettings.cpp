@@ -23,7 +23,7 @@ constexpr double kMostSensitivity = 100;
 void showSwitch(Node& toggle, bool on, double seconds) {
     stage::Tweens& tweens = toggle.stage().tweens();
     tweens.start(toggle, {.seconds = seconds, .to = {{&toggle.get("btn").x, on ? kKnobOnX : kKnobOffX}}});
-    tweens.fade(toggle.get("bg_on"), on ? 1 : 0, {.seconds = seconds, .to = {}});
+    tweens.fade(toggle.get("bg_on"), on ? 1 : 0, {.seconds = seconds});
 }
 
 } // namespace
@@ -95,7 +95,7 @@ void BounceSettings::wireSlider(Node& slider) {
 
 void BounceSettings::enableSlider(Node& slider, double seconds) const {
     slider.enabled = useAccelerometer_;
-    slider.stage().tweens().fade(slider.get("bg_on"), useAccelerometer_ ? 1 : 0, {.seconds = seconds, .to = {}});
+    slider.stage().tweens().fade(slider.get("bg_on"), useAccelerometer_ ? 1 : 0, {.seconds = seconds});
 }
 
 void BounceSettings::storeSwitches() {

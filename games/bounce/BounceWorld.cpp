@@ -84,15 +84,15 @@ void BounceWorld::park() {
 }
 
 Rect BounceWorld::heroBox() const {
-    return placed(layout.hero, hero.at);
+    return stage::Transform::of(hero.at, 1, 1, hero.spin).map(layout.hero);
 }
 
 Rect BounceWorld::capBox(const Mushroom& mushroom) const {
-    return placed(layout.mushroom, {mushroom.x, layout.floor}, mushroom.scale);
+    return placed(layout.mushroom, {mushroom.x, layout.floor + mushroom.squash}, mushroom.scale);
 }
 
 Rect BounceWorld::coinBox(const Mushroom& mushroom) const {
-    return placed(layout.coin, {mushroom.x, layout.floor}, mushroom.scale);
+    return placed(layout.coin, {mushroom.x, layout.floor + mushroom.squash}, mushroom.scale);
 }
 
 Rect BounceWorld::birdBox(const Bird& bird) const {

@@ -27,6 +27,7 @@ struct BounceWorld {
     struct Hero {
         stage::Point at = kHeroStart;
         double gravity = 0; // its vertical speed; negative is up
+        double spin = 0;    // degrees; its hit box turns with it
         bool jumpNow = false;
         bool enabled = false; // it steers, bounces, collects and gets hurt
         bool parked = false;
@@ -35,6 +36,7 @@ struct BounceWorld {
         double x = 0;
         double scale = 1;
         bool hasCoin = true;
+        double squash = 0; // how far a bounce has pushed it down
     };
     struct Bird {
         enum class State { flying, killed, leaving };

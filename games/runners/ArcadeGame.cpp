@@ -1,5 +1,6 @@
 #include "games/runners/ArcadeGame.h"
 
+#include "games/MessagePanel.h"
 #include "games/ScoreTexts.h"
 #include "games/runners/PieClock.h"
 #include "games/runners/StartPanel.h"
@@ -14,7 +15,6 @@ using stage::Event;
 using stage::Node;
 
 constexpr int kWaitingFrame = 12;
-constexpr double kGameFrameRate = 30;
 constexpr int kObjects = 8;
 constexpr double kStartSpeed = 8;
 constexpr double kSteeringSeconds = 1;
@@ -31,17 +31,6 @@ constexpr int kFlashFromSecond = 5;
 constexpr double kFlashInSeconds = 0.2;
 constexpr double kFlashOutSeconds = 0.3;
 
-constexpr double kRestingButtonAlpha = 0.7;
-constexpr double kButtonFadeSeconds = 0.2;
-constexpr int kSoundOnFace = 1;
-constexpr int kSoundOffFace = 2;
-constexpr double kSoundFadeSeconds = 0.5;
-constexpr double kMuteClickMs = 10;
-
-void fadeButton(Node& button, double alpha) {
-    button.stage().tweens().fade(button, alpha, {.seconds = kButtonFadeSeconds});
-}
-
 std::vector<stage::Tween::Target> scaleOf(Node& node, double scale) {
     return {{&node.scaleX, scale}, {&node.scaleY, scale}};
 }
@@ -53,13 +42,13 @@ ArcadeGame::ArcadeGame(const shell::DocumentSource& source, Values values)
       snd_info_(soundOf(source.data, "snd_info")), snd_finish_(soundOf(source.data, "snd_finish")),
       snd_back_(soundOf(source.data, "snd_back")), snd_sound_(soundOf(source.data, "snd_sound")),
       object_(builder().prop(source.data["object"])), skidding_img_(builder().prop(source.data["skidding_img"])),
-      flash_(builder().color(Data::of("white"))), closingRate_(source.data["closingRate"].number()),
+      flash_(builder().color(source.data["flash"])), closingRate_(source.data["closingRate"].number()),
       faces_(values_.newObjectFrame) {
     if (closingRate_ < 1)
         source.data["closingRate"].fail("the closing frames must run");
 
     builder().defineClip("PieClock", [] { return std::make_unique<PieClock>(); });
-    builder().defineClip("MessagePanel", MessagePanel::read);
+    MessagePanel::define(builder(), MessagePanel::Entrance::pop, {"time", "over", "exit", "end"});
     builder().defineClip(
         "StartPanel",
         [this, snd_start = soundOf(source.data, "snd_start")](const Data& prop) -> scenery::Builder::ClipFactory {
@@ -69,7 +58,7 @@ ArcadeGame::ArcadeGame(const shell::DocumentSource& source, Values values)
                                               .resultsShown = [this] { writeScores(); }};
             return [setting] { return std::make_unique<StartPanel>(setting); };
         });
-    placeExit({values_.setupFrame, barFrame() - 1}, [this] { finish(RunnerMessage::exitGame); });
+    placeExit({values_.setupFrame, barFrame() - 1}, [this] { finish("exit"); });
 
     onFrame(values_.setupFrame, [this] { setUp(); });
     stopOnFrame(kWaitingFrame);
@@ -101,68 +90,26 @@ std::vector<stage::Clip*> ArcadeGame::objects() const {
 }
 
 void ArcadeGame::setUp() {
-    stage().setFrameRate(kGameFrameRate);
+    stage().setFrameRate(kArcadeFrameRate);
     stage().mixer().stopAll();
     so_.emplace(stage().ports().storage, code().text());
     hero_ = &get("hero");
     hero().enabled = false;
-    wireButtons();
-    if (so_->read("volume") == 0) {
-        stage().mixer().volume = 0;
-        stage().timers().after(*this, kMuteClickMs, [this] { toggleSound(); });
-    }
+    buttons_.emplace(*this, *so_,
+                     RunnerButtons::Actions{.backHovered = snd_back_,
+                                            .otherHovered = snd_sound_,
+                                            .running = [this] { return hero().enabled; },
+                                            .halt = [this] { END(); }});
     snd_bg_();
     for (int count = 0; count < kObjects; ++count)
         get("objects").add(object_()).visible = false;
-}
-
-void ArcadeGame::wireButtons() {
-    const auto wire = [this](const char* instance, const stage::Script& hoverSound, const std::function<bool()>& live,
-                             const stage::Script& click) {
-        Node& button = get(instance);
-        const auto on = [&](Event event, const stage::Script& handler) {
-            button.on(event, [live, handler] {
-                if (live())
-                    handler();
-            });
-        };
-        button.handCursor = true;
-        button.alpha = kRestingButtonAlpha;
-        on(Event::over, [this, &button, hoverSound] {
-            fadeButton(button, 1);
-            hoverSound();
-        });
-        on(Event::out, [&button] { fadeButton(button, kRestingButtonAlpha); });
-        on(Event::click, click);
-    };
-    const auto always = [] { return true; };
-    const auto running = [this] { return hero().enabled; };
-    stage::Window& window = stage().ports().window;
-
-    wire("btn_screen", snd_sound_, always, [&window] { window.setFullScreen(!window.fullScreen()); });
-    wire("btn_sound", snd_sound_, always, [this] { toggleSound(); });
-    wire("btn_back", snd_back_, running, [this] {
-        END();
-        fadeButton(get("btn_back"), 0);
-    });
-    stage().tweens().fade(get("btn_back"), 0, {});
-}
-
-void ArcadeGame::toggleSound() {
-    Clip& button = get<Clip>("btn_sound");
-    const bool wasOn = button.currentFrame() == kSoundOnFace;
-    const double volume = wasOn ? 0 : 1;
-    button.gotoAndStop(wasOn ? kSoundOffFace : kSoundOnFace);
-    stage().tweens().start(*this, {.seconds = kSoundFadeSeconds, .to = {{&stage().mixer().volume, volume}}});
-    so_->write("volume", volume);
-    so_->flush();
 }
 
 void ArcadeGame::START() {
     // A game that is started from the results takes the page back from its closing frames, paused or not.
     playAll();
     gotoAndStop(kWaitingFrame);
-    stage().setFrameRate(kGameFrameRate);
+    stage().setFrameRate(kArcadeFrameRate);
 
     t_ = values_.all_time;
     faces_.newGame();
@@ -176,7 +123,7 @@ void ArcadeGame::START() {
     hero().setScale(values_.heroScale);
     hero().moveTo(values_.heroStart);
     hero().enabled = true;
-    fadeButton(get("btn_back"), kRestingButtonAlpha);
+    buttons_->showBack();
     interval_ = stage().timers().every(*this, 1000, [this] { TIMER(); });
     on(Event::frame, [this] { FRAME(); });
     onStart();
@@ -238,7 +185,7 @@ void ArcadeGame::loseLife() {
     const bool wasTheLast = lives.currentFrame() + 1 == lives.totalFrames();
     lives.nextFrame();
     if (wasTheLast)
-        finish(RunnerMessage::gameOver);
+        finish("over");
 }
 
 void ArcadeGame::TIMER() {
@@ -250,7 +197,7 @@ void ArcadeGame::TIMER() {
         stage().tweens().tint(digits, flash_, kFlashInSeconds, hide_time);
     }
     if (t_ == 0)
-        finish(RunnerMessage::timeIsUp);
+        finish("time");
 }
 
 void ArcadeGame::showTime() {
@@ -263,7 +210,7 @@ void ArcadeGame::END() {
     hero().enabled = false;
 }
 
-void ArcadeGame::finish(RunnerMessage message) {
+void ArcadeGame::finish(const std::string& message) {
     END();
     get<MessagePanel>("info_mc").show_info(message);
     snd_info_();

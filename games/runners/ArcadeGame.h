@@ -1,10 +1,11 @@
-// What the two runners share: the start of a game, its clock, the hero's jump and trail, the buttons, the three ways
-// to end and the results. What moves from frame to frame is each runner's own.
+// What the two runners share: the start of a game, its clock, the hero's jump and trail, the three ways to end and
+// the results. What moves from frame to frame is each runner's own.
 //
 //   set-up frame, ..., waiting frame (the start face, then the whole game), ..., closing label (the results), ...
 //
 // The file gives, besides what every game page has:
 //   closingRate: 12     frames a second from the closing label on
+//   flash: white        the color in which the last seconds flash
 //   sounds:             `music` or `sound` props: snd_bg; if it likes, snd_info, snd_finish, and for the pointer
 //                       coming over a button snd_start, snd_back and snd_sound
 //   object:             a clip with eight faces; eight of them are kept in `objects`
@@ -15,7 +16,7 @@
 
 #include "games/GamePage.h"
 #include "games/GameStore.h"
-#include "games/runners/MessagePanel.h"
+#include "games/runners/RunnerButtons.h"
 #include "games/runners/RunnerRules.h"
 #include "scenery/Props.h"
 #include "stage/Timers.h"
@@ -71,15 +72,13 @@ private:
     // Plays that sound of the file, or nothing if the file has none.
     stage::Script soundOf(const scenery::Data& file, std::string_view key);
     void setUp();
-    void wireButtons();
-    void toggleSound();
     void START();
     void FRAME();
     void layTrail();
     void TIMER();
     void showTime();
     void END();
-    void finish(RunnerMessage message);
+    void finish(const std::string& message);
     void showResults();
     void writeScores();
     void hero_back();
@@ -92,6 +91,7 @@ private:
     const double closingRate_;
     FaceCycle faces_;
     std::optional<GameStore> so_;
+    std::optional<RunnerButtons> buttons_;
     Node* hero_ = nullptr;
     stage::TimerId interval_ = 0;
     int t_ = 0;

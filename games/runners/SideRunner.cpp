@@ -1,5 +1,6 @@
 #include "games/runners/SideRunner.h"
 
+#include "games/MessagePanel.h"
 #include "games/runners/Strip.h"
 #include "stage/Stage.h"
 #include "stage/TextField.h"
@@ -35,7 +36,7 @@ SideRunner::SideRunner(const shell::DocumentSource& source)
                           .heroScale = 0.8}) {
     builder().defineClip("HeroBody", [this] { return makeHeroBody(); });
     stageScenes(source.data);
-    onFrame(barFrame(), [this] { get<MessagePanel>("info_mc").write(RunnerMessage::theEnd); });
+    onFrame(barFrame(), [this] { get<MessagePanel>("info_mc").write("end"); });
 }
 
 // It is the crash run that takes the life, so a second crash or a boost before its end saves one.

@@ -1,5 +1,7 @@
 #include "games/tictactoe/TicTacToeBoard.h"
 
+#include "games/RandomRange.h"
+
 #include <algorithm>
 
 namespace games {
@@ -28,7 +30,7 @@ std::size_t TicTacToeBoard::anyFreeCell(stage::Random& random) const {
         if (at(cell) == Mark::neither)
             free.push_back(cell);
     }
-    return free.at(static_cast<std::size_t>(random.next() * static_cast<double>(free.size())));
+    return free.at(static_cast<std::size_t>(randRange(random, 0, static_cast<int>(free.size()) - 1)));
 }
 
 } // namespace games

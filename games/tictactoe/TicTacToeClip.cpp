@@ -22,6 +22,7 @@ constexpr double kComputerTrayX = 710;
 constexpr double kTrayTop = 180;
 constexpr double kTrayStep = 70;
 
+constexpr int kMatchFrame = 6;
 // The frames of the parts.
 constexpr int kPieceWaiting = 1, kPieceUp = 2, kPiecePlaced = 3;
 constexpr int kLandingBegun = 5, kLandingNearlyDone = 58, kLandingDone = 60;
@@ -43,8 +44,23 @@ TicTacToeClip& gameOf(const Clip& part) {
     return *part.holder<TicTacToeClip>();
 }
 
+scenery::Builder::ClipFactory readGame(const scenery::Data& prop) {
+    const TicTacToeClip::Verdicts verdicts{prop["win"].text(), prop["lose"].text(), prop["tie"].text()};
+    return [verdicts] { return std::make_unique<TicTacToeClip>(verdicts); };
+}
+
+std::unique_ptr<Clip> pupilPiece() {
+    auto piece = std::make_unique<Clip>(kPiecePlaced);
+    piece->setLabel("up", kPieceUp);
+    piece->setLabel("stop", kPiecePlaced);
+    piece->stopOnEveryFrame();
+    piece->handCursor = true;
+    return piece;
+}
+
 std::unique_ptr<Clip> computerPiece() {
     auto piece = std::make_unique<Clip>(kLandingDone);
+    piece->setLabel("up", kPieceUp);
     piece->stopOnFrame(kPieceWaiting);
     piece->onFrame(kLandingBegun, [&self = *piece] { gameOf(self).get("wait_mc").visible = true; });
     piece->onFrame(kLandingNearlyDone, [&self = *piece] { gameOf(self).get("wait_mc").visible = false; });
@@ -64,6 +80,9 @@ std::unique_ptr<Clip> cellMark() {
 
 std::unique_ptr<Clip> resultClip(const stage::Script& won) {
     auto result = std::make_unique<Clip>(kWonFrame);
+    result->setLabel("tie", kTieFrame);
+    result->setLabel("lose", kLoseFrame);
+    result->setLabel("win", kWinFrame);
     result->stopOnFrame(1);
     result->onFrame(kRestartFrame, [&self = *result] {
         self.stop();
@@ -84,11 +103,8 @@ std::unique_ptr<Clip> resultClip(const stage::Script& won) {
 } // namespace
 
 void TicTacToeClip::define(scenery::Builder& builder, stage::Script won) {
-    using scenery::Builder;
-    builder.defineClip("TicTacToeClip", Builder::ClipClass([](const scenery::Data& prop) -> Builder::ClipFactory {
-                           const Verdicts verdicts{prop["win"].text(), prop["lose"].text(), prop["tie"].text()};
-                           return [verdicts] { return std::make_unique<TicTacToeClip>(verdicts); };
-                       }));
+    builder.defineClip("TicTacToeClip", readGame);
+    builder.defineClip("PupilPiece", pupilPiece);
     builder.defineClip("ComputerPiece", computerPiece);
     builder.defineClip("CellMark", cellMark);
     builder.defineClip("MatchResult", [won = std::move(won)] { return resultClip(won); });
@@ -99,8 +115,14 @@ void TicTacToeClip::define(scenery::Builder& builder, stage::Script won) {
     });
 }
 
-TicTacToeClip::TicTacToeClip(Verdicts verdicts) : verdicts_(std::move(verdicts)) {
+TicTacToeClip::TicTacToeClip(Verdicts verdicts) : Clip(kMatchFrame), verdicts_(std::move(verdicts)) {
+    setLabel("title", 1);
+    setLabel("playerVsCPU", kMatchFrame);
     onFrame(1, [this] {
+        wait_ = true;
+        gotoAndStop("playerVsCPU");
+    });
+    onFrame(kMatchFrame, [this] {
         wire();
         initPVCPUGame();
     });
@@ -109,16 +131,13 @@ TicTacToeClip::TicTacToeClip(Verdicts verdicts) : verdicts_(std::move(verdicts))
 void TicTacToeClip::wire() {
     for (std::size_t number = 0; number < kPieces; ++number) {
         Clip& piece = numbered("m_x_", number);
-        piece.handCursor = true;
         piece.on(Event::press, [this, &piece] { startDragCurrentObject(piece); });
         piece.on(Event::release, [this, &piece] { stopDragCurrentObjectCPU(piece); });
     }
     get("b_restart").on(Event::click, [this] { initPVCPUGame(); });
     get("b_title").on(Event::click, [this] {
-        if (outcome_ == Outcome::win) // the game is decided, and its star is on the way
-            return;
-        wait_ = true;
-        initPVCPUGame();
+        if (outcome_ != Outcome::win) // else the game is decided, and its star is on the way
+            gotoAndStop("title");
     });
 }
 
@@ -158,21 +177,21 @@ void TicTacToeClip::CPUMakeMove() {
     const std::size_t cell = board_.anyFreeCell(stage().ports().random);
     Clip& piece = numbered("m_o_", board_.count(Mark::o));
     piece.moveTo(placeOfCell(cell));
-    piece.gotoAndPlay(kPieceUp);
+    piece.gotoAndPlay("up");
     numbered("m_detect_", cell).gotoAndStop(kAreaTaken);
     get<Clip>("mc_parche").gotoAndStop(kCoverShown);
 
     board_.put(cell, Mark::o);
     if (board_.checkWin(Mark::o))
-        showResult(Outcome::lose, verdicts_.lose, kLoseFrame);
+        showResult(Outcome::lose, verdicts_.lose, "lose");
     else if (board_.full())
-        showResult(Outcome::tie, verdicts_.tie, kTieFrame);
+        showResult(Outcome::tie, verdicts_.tie, "tie");
 }
 
 void TicTacToeClip::startDragCurrentObject(Clip& piece) {
     if (!acceptsPiece())
         return;
-    piece.gotoAndStop(kPieceUp);
+    piece.gotoAndStop("up");
     stage().startDrag(piece, stage::Stage::Grip::whereGrabbed);
     wait_ = true;
 }
@@ -184,10 +203,10 @@ void TicTacToeClip::stopDragCurrentObjectCPU(Clip& piece) {
         return;
     board_.put(*cell, Mark::x);
     if (board_.checkWin(Mark::x)) {
-        showResult(Outcome::win, verdicts_.win, kWinFrame);
+        showResult(Outcome::win, verdicts_.win, "win");
         return;
     }
-    piece.gotoAndStop(kPiecePlaced);
+    piece.gotoAndStop("stop");
     numbered("ficha", *cell).gotoAndStop(kMarkShown);
     numbered("m_detect_", *cell).gotoAndStop(kAreaTaken);
     offerPiece();
@@ -203,11 +222,11 @@ std::optional<std::size_t> TicTacToeClip::checkDroppedPosition(const Clip& piece
     return std::nullopt;
 }
 
-void TicTacToeClip::showResult(Outcome outcome, const std::string& verdict, int firstFrame) {
+void TicTacToeClip::showResult(Outcome outcome, const std::string& verdict, std::string_view label) {
     outcome_ = outcome;
     auto& result = get<Clip>("m_winLose");
     result.visible = true;
-    result.gotoAndPlay(firstFrame);
+    result.gotoAndPlay(label);
     result.get<stage::TextField>("tf_winLose").setText(verdict);
 }
 

@@ -34,7 +34,7 @@ private:
     void startDragCurrentObject(Clip& piece);
     void stopDragCurrentObjectCPU(Clip& piece);
     std::optional<std::size_t> checkDroppedPosition(const Clip& piece) const;
-    void showResult(Outcome outcome, const std::string& verdict, int firstFrame);
+    void showResult(Outcome outcome, const std::string& verdict, std::string_view label);
     Clip& numbered(const std::string& stem, std::size_t number) const;
 
     Verdicts verdicts_;

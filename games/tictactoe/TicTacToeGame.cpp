@@ -33,12 +33,10 @@ TicTacToeGame::TicTacToeGame(const shell::DocumentSource& source) : GamePage(sou
             nextLabel_ = game.wonLabel;
             stop();
         });
-        onFrame(game.starFrame, [this, stars = static_cast<int>(index) + 1] {
-            get<Clip>("premio_estrella_mc").gotoAndStop(stars + 1);
-        });
+        onFrame(game.starFrame, [this, won = static_cast<int>(index) + 1] { showStars(won); });
     }
 
-    place({{}, builder().widget("tic-tac-toe-stars"), kDashboardLayer});
+    placeStars({}, kGames.size());
     placeExit({setupFrame(), kGames.back().frame}, [this] { gotoAndPlay(kClosingLabel); });
     onFrame(setupFrame(), [this] { showExit(); });
 }

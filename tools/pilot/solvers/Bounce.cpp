@@ -26,6 +26,7 @@ void hold(Pilot& pilot, bool down) {
 
 bool glideEndsWell(BounceWorld world) {
     desktop::SeededRandom unseen(1); // what is placed meanwhile lies far ahead
+    world.hero.spin = 0;             // it is over long before the landing
     const double start = world.travelled;
     for (int frame = 0; world.hero.enabled; ++frame) {
         for (const BounceWorld::Happening& happening : world.step({}, unseen)) {

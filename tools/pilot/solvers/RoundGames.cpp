@@ -1,10 +1,10 @@
 #include "tools/pilot/solvers/RoundGames.h"
 
 #include "activities/OptionClip.h"
-#include "games/DragRoundsGame.h"
-#include "games/SequenceMemoryGame.h"
-#include "games/TimedChoiceGame.h"
-#include "games/TrophyQuestionGame.h"
+#include "games/rounds/DragRoundsGame.h"
+#include "games/rounds/SequenceMemoryGame.h"
+#include "games/rounds/TimedChoiceGame.h"
+#include "games/rounds/TrophyQuestionGame.h"
 #include "tools/pilot/solvers/Dragging.h"
 
 namespace tools {

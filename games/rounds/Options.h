@@ -1,7 +1,7 @@
 // The `options` of a game's question, of which exactly one is its `answer`.
 #pragma once
 
-#include "scenery/Data.h"
+#include "scenery/Builder.h"
 
 namespace games {
 
@@ -12,5 +12,10 @@ struct Options {
 
 // `most` is how many the game has room for.
 Options readOptions(const scenery::Data& question, std::size_t most);
+
+// Defines a class of option that acts at once, on every click. Its instances bear its name.
+void defineOption(
+    scenery::Builder& builder, const std::string& kind, bool right, const stage::Script& presionado,
+    const stage::Script& pasado = [] {});
 
 } // namespace games

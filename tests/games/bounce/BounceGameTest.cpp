@@ -179,6 +179,26 @@ TEST_F(BouncePage, TiltFreesTheSliderAndIdlesTheButtonsForOneVisit) {
     EXPECT_TRUE(buttonsSteer());
 }
 
+TEST_F(BouncePage, TheHitBoxesFollowTheSpinAndTheSquash) {
+    start();
+    hold("btn_right");
+    const auto expectDrawnAt = [this](const stage::Rect& box, const stage::Node& owner) {
+        const stage::Rect onStage = pilot.get("all_mc").toStage().map(box);
+        EXPECT_NEAR(onStage.y, owner.get("hit").bounds().y, 0.01);
+        EXPECT_NEAR(onStage.width, owner.get("hit").bounds().width, 0.01);
+    };
+    const auto squashed = [this] {
+        return std::ranges::find_if(world().mushrooms, [](const auto& each) { return each.squash > 1; });
+    };
+    pilot.runUntil([&] { return squashed() != world().mushrooms.end(); }, 20);
+    ASSERT_GT(world().hero.spin, 0);
+    expectDrawnAt(world().heroBox(), pilot.get("hero"));
+    const auto& parts = pilot.get("all_mc").children();
+    const auto mushroom = std::ranges::find(parts, squashed()->x, &stage::Node::x);
+    ASSERT_NE(mushroom, parts.end());
+    expectDrawnAt(world().capBox(*squashed()), **mushroom);
+}
+
 TEST_F(BouncePage, SurvivesRandomInput) {
     pilot.click("btn_play");
     flail(pilot, 400, 4);

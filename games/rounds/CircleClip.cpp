@@ -1,4 +1,4 @@
-#include "games/CircleClip.h"
+#include "games/rounds/CircleClip.h"
 
 namespace games {
 namespace {

@@ -9,8 +9,8 @@
 #pragma once
 
 #include "games/GamePage.h"
-#include "games/Hero.h"
 #include "games/RoundCountdown.h"
+#include "games/rounds/Hero.h"
 
 namespace games {
 
@@ -19,7 +19,6 @@ public:
     explicit TrophyQuestionGame(const shell::DocumentSource& source);
 
 private:
-    void defineClips();
     void addQuestion(const scenery::Data& question, int number, stage::FrameSpan span);
 
     void respuestaBien();

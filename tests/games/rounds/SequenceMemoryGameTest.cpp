@@ -1,5 +1,5 @@
-#include "games/CircleClip.h"
-#include "tests/games/GameTest.h"
+#include "games/rounds/CircleClip.h"
+#include "tests/games/rounds/GameTest.h"
 
 #include <set>
 

@@ -5,8 +5,8 @@
 // of its sequence.
 #pragma once
 
-#include "games/CircleClip.h"
-#include "games/TimedRounds.h"
+#include "games/rounds/CircleClip.h"
+#include "games/rounds/TimedRounds.h"
 
 namespace games {
 

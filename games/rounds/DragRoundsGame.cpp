@@ -1,4 +1,4 @@
-#include "games/DragRoundsGame.h"
+#include "games/rounds/DragRoundsGame.h"
 
 #include "activities/ClipActions.h"
 
@@ -29,7 +29,7 @@ Data entry(std::initializer_list<std::pair<std::string, Data>> values) {
 
 } // namespace
 
-DragRoundsGame::DragRoundsGame(const shell::DocumentSource& source) : TimedRounds(source, kSeconds) {
+DragRoundsGame::DragRoundsGame(const shell::DocumentSource& source) : TimedRounds(source, kSeconds, Retry::byLabel) {
     stageGame(source.data);
     for (const Round& round : rounds())
         addRound(round);
@@ -42,8 +42,6 @@ void DragRoundsGame::addRound(const Round& round) {
         shown.fail("there must be 1 to " + std::to_string(kMostPieces) + " targets");
     if (!std::ranges::is_permutation(words, round.data["pieces"].texts()))
         round.data["pieces"].fail("the pieces must be the words of the targets");
-    if (round.retroLabel.empty())
-        round.data.fail("a round needs its `retry` label");
 
     std::vector<Data> pieces;
     std::vector<Data> targets(words.size());

@@ -1,4 +1,4 @@
-#include "tests/games/GameTest.h"
+#include "tests/games/rounds/GameTest.h"
 
 namespace tests {
 namespace {

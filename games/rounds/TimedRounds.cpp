@@ -1,4 +1,4 @@
-#include "games/TimedRounds.h"
+#include "games/rounds/TimedRounds.h"
 
 #include "activities/ClipActions.h"
 #include "activities/FeedbackClip.h"
@@ -34,9 +34,9 @@ private:
 
 } // namespace
 
-TimedRounds::TimedRounds(const shell::DocumentSource& source, int seconds)
+TimedRounds::TimedRounds(const shell::DocumentSource& source, int seconds, Retry retries)
     : GamePage(source), world_(source.data["world"].text()), count_(*this, {seconds, [this] { timeOut(); }}) {
-    readRounds(source.data["rounds"]);
+    readRounds(source.data["rounds"], retries);
     finalFrame_ = closingFrame(source.data, "final", rounds_.back().frame);
     defineClips();
 
@@ -53,18 +53,17 @@ TimedRounds::TimedRounds(const shell::DocumentSource& source, int seconds)
     }
 
     placeExit({firstFrame, finalFrame_ - 1}, [this] { chaoGame(); });
-    const Data stars = Data::of(static_cast<double>(rounds_.size()));
-    place({{firstFrame}, builder().widget("round-stars", {{"count", stars}}), kDashboardLayer});
+    placeStars({firstFrame}, rounds_.size());
     place(builder().widgetPlacements("round-dashboard", {{"seconds", Data::of(seconds)}},
                                      {firstFrame, rounds_.back().frame}),
           kDashboardLayer);
 }
 
-void TimedRounds::readRounds(const Data& list) {
+void TimedRounds::readRounds(const Data& list, Retry retries) {
     int first = setupFrame() + 1;
     for (const Data& data : list.items()) {
         const std::string win = readLabel(data["win"]);
-        const Data retry = data.find("retry");
+        const Data retry = retries == Retry::byLabel ? data["retry"] : Data();
         const Round round{.number = static_cast<int>(rounds_.size()) + 1,
                           .from = data.integer("from", first),
                           .prepare = data.integer("prepare", first),
@@ -88,12 +87,9 @@ void TimedRounds::defineClips() {
     };
     defineFeedback("WinClip", kWinClipEnd, FeedbackClip::Rest::atEnd, [this] { gotoAndPlay(nextLabel_); });
     defineFeedback("FailureClip", kFailureClipEnd, FeedbackClip::Rest::atStart, [this] { failureEnded(); });
-    defineFeedback("GameOverClip", kGameOverClipEnd, FeedbackClip::Rest::atEnd, [this] {
-        count_.stop();
-        gotoAndPlay(finalFrame_);
-    });
+    defineFeedback("GameOverClip", kGameOverClipEnd, FeedbackClip::Rest::atEnd, [this] { endGame(); });
     builder().defineClip("StartClip", [this] { return std::make_unique<StartClip>(*this); });
-    builder().defineClip("Hero", [this] { return std::make_unique<Hero>([this] { return mood(); }); });
+    Hero::define(builder(), [this] { return mood(); });
 }
 
 void TimedRounds::stageGame(const Data& file) {
@@ -125,7 +121,7 @@ void TimedRounds::prepare(const Round& round) {
 
 void TimedRounds::finish(const Round& round) {
     count_.stop();
-    setClip(*this, "premio_estrella_mc", round.number + 1);
+    showStars(round.number);
     // A failure belongs to its own round: it must not cost the next one a life or start its count.
     setClip(*this, "mal_mc", 1);
 }
@@ -150,7 +146,7 @@ void TimedRounds::timeOut() {
     startClip(*this, "gameover_mc");
 }
 
-void TimedRounds::chaoGame() {
+void TimedRounds::endGame() {
     count_.stop();
     gotoAndPlay(finalFrame_);
 }

@@ -1,6 +1,7 @@
-#include "games/SequenceMemoryGame.h"
+#include "games/rounds/SequenceMemoryGame.h"
 
 #include "activities/ClipActions.h"
+#include "games/RandomRange.h"
 #include "stage/Stage.h"
 
 #include <algorithm>
@@ -16,13 +17,10 @@ constexpr int kCircles = 18;
 constexpr int kEarliestLight = 2;
 constexpr int kLatestLight = 15;
 
-int randomRango(stage::Random& random, int min, int max) {
-    return static_cast<int>(random.next() * (max - min + 1)) + min;
-}
-
 } // namespace
 
-SequenceMemoryGame::SequenceMemoryGame(const shell::DocumentSource& source) : TimedRounds(source, kSeconds) {
+SequenceMemoryGame::SequenceMemoryGame(const shell::DocumentSource& source)
+    : TimedRounds(source, kSeconds, Retry::byLabel) {
     builder().defineClip("CircleClip", [this] {
         return std::make_unique<CircleClip>(
             CircleClip::Actions{[this] { circleShown(); }, [this](int number) { cuentaClic(number); }});
@@ -34,13 +32,11 @@ SequenceMemoryGame::SequenceMemoryGame(const shell::DocumentSource& source) : Ti
         const Data length = round.data["length"];
         if (length.integer() < 1 || length.integer() > kCircles)
             length.fail("a sequence has 1 to " + std::to_string(kCircles) + " circles");
-        if (round.retroLabel.empty())
-            round.data.fail("a round needs its `retry` label");
         stageRound(round, {{"circles", circles}, {"length", length}});
         onFrame(round.frame, [this, total = static_cast<std::size_t>(length.integer())] { beginSequence(total); });
     }
     // However the game ends, it ends with every star.
-    onFrame(finalFrame(), [this] { get<Clip>("premio_estrella_mc").gotoAndStop(rounds().back().number + 1); });
+    onFrame(finalFrame(), [this] { showStars(rounds().back().number); });
 }
 
 void SequenceMemoryGame::beginSequence(std::size_t length) {
@@ -54,12 +50,12 @@ void SequenceMemoryGame::beginSequence(std::size_t length) {
 void SequenceMemoryGame::goNewSet() {
     stage::Random& random = stage().ports().random;
     const auto repetido = [this](int number) { return std::ranges::count(listaGame_, number) > 0; };
-    int numeroRand = randomRango(random, 1, kCircles);
+    int numeroRand = randRange(random, 1, kCircles);
     while (repetido(numeroRand))
-        numeroRand = randomRango(random, 1, kCircles);
+        numeroRand = randRange(random, 1, kCircles);
 
     listaGame_.push_back(numeroRand);
-    circle(numeroRand).gotoAndPlay(randomRango(random, kEarliestLight, kLatestLight));
+    circle(numeroRand).gotoAndPlay(randRange(random, kEarliestLight, kLatestLight));
     circle(numeroRand).enabled = false;
 }
 

@@ -1,13 +1,11 @@
-#include "games/TimedChoiceGame.h"
+#include "games/rounds/TimedChoiceGame.h"
 
 #include "activities/ClipActions.h"
-#include "activities/OptionClip.h"
-#include "games/Options.h"
+#include "games/rounds/Options.h"
 
 namespace games {
 namespace {
 
-using activities::OptionClip;
 using scenery::Data;
 
 constexpr int kSeconds = 10;
@@ -15,9 +13,12 @@ constexpr std::size_t kMostOptions = 4;
 
 } // namespace
 
-TimedChoiceGame::TimedChoiceGame(const shell::DocumentSource& source) : TimedRounds(source, kSeconds) {
-    defineOption("alternativaBuena", true);
-    defineOption("alternativaMala", false);
+TimedChoiceGame::TimedChoiceGame(const shell::DocumentSource& source) : TimedRounds(source, kSeconds, Retry::never) {
+    const auto winRound = [this] { win(); };
+    const auto failRound = [this] { fail(); };
+    const auto pasado = [this] { activities::startClip(*this, "overBoton"); };
+    defineOption(builder(), "alternativaBuena", true, winRound, pasado);
+    defineOption(builder(), "alternativaMala", false, failRound, pasado);
     stageGame(source.data);
 
     for (auto round = rounds().begin(); round != rounds().end(); ++round) {
@@ -30,16 +31,6 @@ TimedChoiceGame::TimedChoiceGame(const shell::DocumentSource& source) : TimedRou
         const int following = round + 1 != rounds().end() ? round[1].from : finalFrame();
         stageWidget("won", look, {round->frame + 1, following - 1});
     }
-}
-
-void TimedChoiceGame::defineOption(const std::string& kind, bool right) {
-    builder().defineClip(kind, [this, kind, right] {
-        const auto presionado = [this, right] { right ? win() : fail(); };
-        auto option = std::make_unique<OptionClip>(right, OptionClip::kDirect, OptionClip::Actions{presionado});
-        option->name = kind;
-        option->on(stage::Event::over, [this] { activities::startClip(*this, "overBoton"); });
-        return option;
-    });
 }
 
 void TimedChoiceGame::failureEnded() {

@@ -1,5 +1,6 @@
+// What holds for the trophy questions and for all three round games.
 #include "pages/frame/LessonPage.h"
-#include "tests/games/GameTest.h"
+#include "tests/games/rounds/GameTest.h"
 
 namespace tests {
 namespace {
@@ -78,6 +79,7 @@ TEST(GameContent, MistakesAreFound) {
              {"U4/L1P7", "juego4: 264, ", "", "is missing"},
              {"U4/L6P7", "final: 604", "final: 605", "no later than"},
              {"U4/L6P7", "prepare: 87", "prepare: 60", "must lie between"},
+             {"U4/L7P7", "retry: p3, ", "", "retry"},
              {"U4/L7P7", "length: 5", "length: 19", "1 to 18"},
              {"U4/L8P7", "[windy, foggy, stormy]", "[windy, foggy, rainy]", "words of the targets"}}) {
         EXPECT_THAT(faultsAfterChanging(mistake.path, mistake.from, mistake.to), Contains(HasSubstr(mistake.fault)));

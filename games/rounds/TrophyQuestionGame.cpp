@@ -1,13 +1,11 @@
-#include "games/TrophyQuestionGame.h"
+#include "games/rounds/TrophyQuestionGame.h"
 
 #include "activities/ClipActions.h"
-#include "activities/OptionClip.h"
-#include "games/Options.h"
+#include "games/rounds/Options.h"
 
 namespace games {
 namespace {
 
-using activities::OptionClip;
 using activities::setClip;
 using scenery::Data;
 
@@ -25,7 +23,9 @@ TrophyQuestionGame::TrophyQuestionGame(const shell::DocumentSource& source)
     : GamePage(source), world_(source.data["world"].text()),
       count_(*this,
              {.seconds = kSeconds, .timeOut = [this] { respuestaMala(); }, .afterTick = [this] { showExit(); }}) {
-    defineClips();
+    defineOption(builder(), "respBien", true, [this] { respuestaBien(); });
+    defineOption(builder(), "respMal", false, [this] { respuestaMala(); });
+    Hero::define(builder(), [this] { return mood(); });
     stageScenes(source.data);
 
     const std::vector<Data>& questions = source.data["questions"].items();
@@ -42,17 +42,6 @@ TrophyQuestionGame::TrophyQuestionGame(const shell::DocumentSource& source)
     placeExit(game, [this] { chaoGame(); });
     place(builder().widgetPlacements("trophy-dashboard", {{"seconds", Data::of(kSeconds)}}, game), kDashboardLayer);
     place({{game.from}, builder().widget("won-trophies", {{"count", Data::of(last)}}), kDashboardLayer});
-}
-
-void TrophyQuestionGame::defineClips() {
-    const auto defineOption = [this](const std::string& kind, bool right, stage::Script presionado) {
-        builder().defineClip(kind, [=] {
-            return std::make_unique<OptionClip>(right, OptionClip::kDirect, OptionClip::Actions{presionado});
-        });
-    };
-    defineOption("respBien", true, [this] { respuestaBien(); });
-    defineOption("respMal", false, [this] { respuestaMala(); });
-    builder().defineClip("Hero", [this] { return std::make_unique<Hero>([this] { return mood(); }); });
 }
 
 void TrophyQuestionGame::addQuestion(const Data& question, int number, stage::FrameSpan span) {

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "activities/DragToTarget.h"
-#include "games/TimedRounds.h"
+#include "games/rounds/TimedRounds.h"
 
 #include <deque>
 

@@ -1,9 +1,12 @@
-#include "games/Options.h"
+#include "games/rounds/Options.h"
+
+#include "activities/OptionClip.h"
 
 #include <algorithm>
 
 namespace games {
 
+using activities::OptionClip;
 using scenery::Data;
 
 Options readOptions(const Data& question, std::size_t most) {
@@ -21,6 +24,16 @@ Options readOptions(const Data& question, std::size_t most) {
         list.back().markAllRead();
     }
     return {Data::listOf(list), static_cast<int>(std::ranges::find(texts, answer.text()) - texts.begin()) + 1};
+}
+
+void defineOption(scenery::Builder& builder, const std::string& kind, bool right, const stage::Script& presionado,
+                  const stage::Script& pasado) {
+    builder.defineClip(kind, [=] {
+        auto option = std::make_unique<OptionClip>(right, OptionClip::kDirect, OptionClip::Actions{presionado});
+        option->name = kind;
+        option->on(stage::Event::over, pasado);
+        return option;
+    });
 }
 
 } // namespace games

@@ -5,7 +5,7 @@
 // WORLD-won stands between its win frame and the next intro.
 #pragma once
 
-#include "games/TimedRounds.h"
+#include "games/rounds/TimedRounds.h"
 
 namespace games {
 
@@ -14,7 +14,6 @@ public:
     explicit TimedChoiceGame(const shell::DocumentSource& source);
 
 private:
-    void defineOption(const std::string& kind, bool right);
     void failureEnded() override;
 };
 

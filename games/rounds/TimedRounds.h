@@ -14,8 +14,8 @@
 #pragma once
 
 #include "games/GamePage.h"
-#include "games/Hero.h"
 #include "games/RoundCountdown.h"
+#include "games/rounds/Hero.h"
 
 namespace games {
 
@@ -25,6 +25,9 @@ public:
     bool roundOpen() const;
 
 protected:
+    // Whether a round that is lost is played again from its `retry` label.
+    enum class Retry { never, byLabel };
+
     struct Round {
         int number; // from 1
         int from;
@@ -35,7 +38,7 @@ protected:
         scenery::Data data;
     };
 
-    TimedRounds(const shell::DocumentSource& source, int seconds);
+    TimedRounds(const shell::DocumentSource& source, int seconds, Retry retries);
 
     const std::vector<Round>& rounds() const { return rounds_; }
     int finalFrame() const { return finalFrame_; }
@@ -53,16 +56,17 @@ protected:
 
     virtual void timeOutWithLifeLeft() { fail(); }
     virtual void failureEnded() {}
-    virtual void chaoGame();
+    virtual void chaoGame() { endGame(); }
     virtual Mood mood() const;
 
 private:
-    void readRounds(const scenery::Data& list);
+    void readRounds(const scenery::Data& list, Retry retries);
     void defineClips();
     void setUp();
     void prepare(const Round& round);
     void finish(const Round& round);
     void timeOut();
+    void endGame();
     bool isPlaying(std::string_view clip) const;
 
     std::string world_;
