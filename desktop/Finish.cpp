@@ -27,7 +27,7 @@ void blurRows(QImage& image, int radius) {
         const std::vector<uchar> sharp(row, row + image.bytesPerLine());
         for (int channel = 0; channel < kChannels; ++channel) {
             const auto at = [&](int x) {
-                return x >= 0 && x < width ? sharp[static_cast<std::size_t>(x * kChannels + channel)] : 0;
+                return x >= 0 && x < width ? sharp[x * kChannels + channel] : 0;
             };
             int sum = 0;
             for (int x = -radius; x < width; ++x) {

@@ -28,7 +28,7 @@ void NetworkHttp::post(const stage::HttpRequest& request, Completion completion)
 
     QNetworkReply* reply = network_->post(outgoing, QByteArray::fromStdString(request.body));
     reply->setReadBufferSize(kMostAnswerBytes + 1);
-    QTimer::singleShot(patience_, reply, &QNetworkReply::abort);
+    QTimer::singleShot(patience_, reply, SLOT(abort()));
     const auto body = std::make_shared<QByteArray>();
     const auto take = [reply, body] {
         if (reply->isOpen())
