@@ -82,7 +82,8 @@ void TimedRounds::readRounds(const Data& list, Retry retries) {
 }
 
 void TimedRounds::defineClips() {
-    const auto defineFeedback = [this](const std::string& kind, int end, FeedbackClip::Rest rest, stage::Script ended) {
+    const auto defineFeedback = [this](const std::string& kind, int end, FeedbackClip::Rest rest,
+                                       const stage::Script& ended) {
         builder().defineClip(kind, [=] { return std::make_unique<FeedbackClip>(end, rest, ended); });
     };
     defineFeedback("WinClip", kWinClipEnd, FeedbackClip::Rest::atEnd, [this] { gotoAndPlay(nextLabel_); });

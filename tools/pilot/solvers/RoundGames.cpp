@@ -16,7 +16,7 @@ using games::CircleClip;
 constexpr double kLookSeconds = 0.8;
 
 // Clicks it after a look, unless it has gone by then.
-void lookAndClick(Pilot& pilot, stage::Ref<stage::Node> node) {
+void lookAndClick(Pilot& pilot, const stage::Ref<stage::Node>& node) {
     pilot.run(kLookSeconds);
     if (node)
         pilot.click(*node.get());
