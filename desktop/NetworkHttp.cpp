@@ -4,6 +4,21 @@
 #include <QTimer>
 
 namespace desktop {
+namespace {
+
+// 0 when no answer came.
+int statusOf(const QNetworkReply& reply) {
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+void report(const QNetworkReply& reply, const stage::HttpRequest& request) {
+    if (request.onStatus && statusOf(reply) != 0)
+        request.onStatus(statusOf(reply));
+    if (request.onSecurityError && reply.error() == QNetworkReply::SslHandshakeFailedError)
+        request.onSecurityError(reply.errorString().toStdString());
+}
+
+} // namespace
 
 void NetworkHttp::connectOnce() {
     if (network_)
@@ -39,9 +54,9 @@ void NetworkHttp::post(const stage::HttpRequest& request, Completion completion)
         if (!take())
             reply->abort();
     });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, request] { report(*reply, request); });
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, body, take, completion = std::move(completion)] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool whole = reply->error() == QNetworkReply::NoError && status / 100 == 2 && take();
+        const bool whole = reply->error() == QNetworkReply::NoError && statusOf(*reply) / 100 == 2 && take();
         reply->deleteLater();
         completion(whole ? std::optional(body->toStdString()) : std::nullopt);
     });

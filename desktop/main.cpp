@@ -1,5 +1,6 @@
 // Puts the program together: the real ports, the window, and the course on its stage.
 #include "BuildSettings.h"
+#include "desktop/DebugStream.h"
 #include "desktop/FileStorage.h"
 #include "desktop/Films.h"
 #include "desktop/NetworkHttp.h"
@@ -27,6 +28,7 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext&, const QStri
 
 int run() {
     desktop::SystemClock clock;
+    desktop::DebugStream debug(std::cerr);
     desktop::SeededRandom random(std::random_device{}());
     desktop::NetworkHttp http(desktop::kTrustedCertificates);
     desktop::SoundBus sound;
@@ -36,7 +38,7 @@ int run() {
     const desktop::Typeface typeface;
     desktop::StageWindow window(typeface);
 
-    desktop::Program program({clock, random, http, sound, storage, window, films}, typeface, desktop::kLocator);
+    desktop::Program program({clock, random, http, sound, storage, window, films, debug}, typeface, desktop::kLocator);
     window.setTitle(QString::fromStdString(program.library().load("course")["title"].text()));
     window.setIcon(QIcon(QString::fromStdString(program.library().picture("ui/icon", {}))));
     window.present(program.stage());

@@ -2,8 +2,7 @@
 
 #include "stage/Utf8.h"
 
-#include <algorithm>
-#include <ranges>
+#include <sstream>
 
 namespace quiz {
 namespace {
@@ -53,8 +52,9 @@ std::vector<Text> formsOf(const Text& word, Spelling rule) {
 
 AcceptedSpellings acceptedSpellings(std::string_view answer, Spelling rule) {
     AcceptedSpellings spellings;
-    for (const auto word : std::views::split(answer, '/')) {
-        for (const Text& form : formsOf(stage::utf8::decode({word.begin(), word.end()}), rule))
+    std::istringstream words{std::string(answer)};
+    for (std::string word; std::getline(words, word, '/');) {
+        for (const Text& form : formsOf(stage::utf8::decode(word), rule))
             spellings.push_back(stage::utf8::encode(form));
     }
     return spellings;

@@ -1,5 +1,7 @@
 #include "quiz/ChoiceQuiz.h"
 
+#include "stage/Stage.h"
+
 #include <set>
 
 namespace quiz {
@@ -10,6 +12,13 @@ using scenery::Data;
 // The frames of an answer clip. On its first it has not been chosen.
 constexpr int kChosenRight = 2;
 constexpr int kChosenWrong = 3;
+
+std::string joinedByCommas(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += (&text == &texts.front() ? "" : ",") + text;
+    return joined;
+}
 
 } // namespace
 
@@ -55,9 +64,18 @@ void ChoiceQuiz::presionado(Clip& answerClip, std::size_t alternative) {
     if (!takesAnswer())
         return;
     get<Clip>("sonidoboton").restart();
-    const bool right = alternative == rightIndex();
-    answerClip.gotoAndStop(right ? kChosenRight : kChosenWrong);
-    right ? answerRight() : answerWrong(respuestas_[idx()].texts[alternative]);
+    stage::DebugOutput& debug = stage().ports().debug;
+    if (alternative == rightIndex()) {
+        answerClip.gotoAndStop(kChosenRight);
+        answerRight();
+        debug.write("nextBien -->" + nextBien());
+    } else {
+        answerClip.gotoAndStop(kChosenWrong);
+        answerWrong(respuestas_[idx()].texts[alternative]);
+        debug.write("idx -->" + std::to_string(idx()));
+        debug.write("respuesta -->" + joinedByCommas(respuestaUsuario()));
+        debug.write("nextMal -->" + nextMal());
+    }
 }
 
 } // namespace quiz

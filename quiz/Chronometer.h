@@ -14,6 +14,7 @@ public:
     std::string v_hora_iniApp() const;  // as "09:05:00"
     std::string v_cronometro() const;   // the time since the start, as "00:04:59"
     long Ttotal() const;                // the same in whole seconds
+    long Tini() const { return Tini_; }
 
 private:
     const stage::Clock& clock_;

@@ -1,6 +1,7 @@
 #include "quiz/EvaluationSubmission.h"
 
 #include "shell/api/TimeReport.h"
+#include "stage/Stage.h"
 
 namespace quiz {
 namespace {
@@ -12,11 +13,11 @@ using shell::MessagePopup;
 constexpr int kSending = 1;
 constexpr int kNotSent = 2;
 
-void addText(pugi::xml_node parent, const char* name, const std::string& text) {
-    parent.append_child(name).text() = shell::xmlSafe(text).c_str();
-}
-
-shell::SoapRequest registraEvaluacion(const EvaluationSubmission::Attempt& attempt) {
+shell::SoapRequest registraEvaluacion(const EvaluationSubmission::Attempt& attempt, stage::DebugOutput& debug) {
+    const auto addText = [&debug](pugi::xml_node parent, const char* name, const std::string& text) {
+        parent.append_child(name).text() = shell::xmlSafe(text).c_str();
+        debug.note(name, text);
+    };
     shell::SoapRequest request("registraEvaluacion");
     pugi::xml_node datos = request.addParameter("datos");
 
@@ -35,6 +36,8 @@ shell::SoapRequest registraEvaluacion(const EvaluationSubmission::Attempt& attem
     preguntas.append_attribute("total_respuestas_correctas") = score.v_respuestas_correctas;
     preguntas.append_attribute("total_respuestas_incorrectas") = score.v_respuestas_incorrectas;
     preguntas.append_attribute("tiempo_total") = attempt.chronometer.v_cronometro().c_str();
+    for (const pugi::xml_attribute attribute : preguntas.attributes())
+        debug.note(attribute.name(), attribute.value());
     for (const AnswerRecord& record : attempt.records) {
         const pugi::xml_node pregunta = preguntas.append_child("pregunta");
         addText(pregunta, "id_pregunta", std::to_string(record.v_id_pregunta));
@@ -43,6 +46,7 @@ shell::SoapRequest registraEvaluacion(const EvaluationSubmission::Attempt& attem
         addText(pregunta, "respuesta_usuario", record.v_respuesta_usuario);
         addText(pregunta, "valor_respuesta", record.v_valor_respuesta);
     }
+    debug.write(request.text());
     return request;
 }
 
@@ -57,7 +61,7 @@ EvaluationSubmission::EvaluationSubmission(stage::Clip& quiz, Attempt attempt)
 
 void EvaluationSubmission::saveEvaluacion() {
     quiz_.get<stage::Clip>("envio").gotoAndStop(kSending);
-    send(registraEvaluacion(attempt_), [this] { guardarAvance(); });
+    send(registraEvaluacion(attempt_, quiz_.stage().ports().debug), [this] { guardarAvance(); });
 }
 
 void EvaluationSubmission::guardarAvance() {
@@ -65,8 +69,13 @@ void EvaluationSubmission::guardarAvance() {
 }
 
 void EvaluationSubmission::send(const shell::SoapRequest& request, stage::Script accepted) {
+    const auto answered = [this, accepted = std::move(accepted)](const shell::SoapValue& response) {
+        if (const shell::PlatformValue returned = response.value(0))
+            quiz_.stage().ports().debug.note("return", *returned);
+        accepted();
+    };
     call_.send(attempt_.module.urlUvoSoapApp, request,
-               {.answered = [accepted = std::move(accepted)](const shell::SoapValue&) { accepted(); },
+               {.answered = answered,
                 .unreadable = [this] { fail(Message::finalError); },
                 .ioError = [this] { fail(reintentos_.countError()); }});
 }

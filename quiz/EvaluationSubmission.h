@@ -31,7 +31,7 @@ private:
     Attempt attempt_;
     long Ttotal_; // a retry does not add to it
     shell::RetryCounter reintentos_;
-    shell::SoapCall call_{quiz_};
+    shell::SoapCall call_{quiz_, shell::SoapCall::Reports::written};
 };
 
 } // namespace quiz

@@ -56,7 +56,7 @@ QuizEngine::QuizEngine(const shell::DocumentSource& source, const std::string& p
     builder().useLesson(source.data["lesson"].integer());
     ProgressBar::define(builder());
     shell::defineRetryClips(builder());
-    builder().defineClip("QuizPopup", [] {
+    builder().defineClip("popMensajes_mc_55", [] {
         auto popup = std::make_unique<shell::MessagePopup>();
         popup->hideOnClose(shell::Message::finalError);
         return popup;
@@ -77,7 +77,7 @@ void QuizEngine::addBlock(std::size_t index) {
     });
     onFrame(block.right(), [this] { record(records_[idx_].v_respuesta_plataforma, kCorrecta); });
     onFrame(block.rightEnd(), [this, next = block.next] { gotoAndPlay(next); });
-    onFrame(block.wrong, [this] { record(respuestaUsuario_, kIncorrecta); });
+    onFrame(block.wrong, [this] { record(respuestaUsuario_[idx_], kIncorrecta); });
 }
 
 void QuizEngine::addQuestions(const Data& data, const QuestionReader& read) {
@@ -108,14 +108,26 @@ void QuizEngine::addQuestions(const Data& data, const QuestionReader& read) {
         question.look.insert({{"n", Data::of(records_.back().v_id_pregunta)}, {"show", artOf(entry)}});
         place(builder().widgetPlacements(question.widget, question.look, blocks_[records_.size() - 1].span()));
     }
+    respuestaUsuario_.resize(records_.size());
     addResultScreen(*this, builder(), {result, review - 1}, look, records_);
     addReviewPages(*this, builder(), review, data["review"], records_);
 }
 
 void QuizEngine::start() {
     get("btnUnload").on(stage::Event::click, [this] { unloader(); });
-    chronometer_.emplace(stage().ports().clock);
+    const Chronometer& chronometer = chronometer_.emplace(stage().ports().clock);
     module_ = shell().context();
+
+    stage::DebugOutput& debug = stage().ports().debug;
+    debug.note("v_fecha_iniApp", chronometer.v_fecha_iniApp());
+    debug.note("v_hora_iniApp", chronometer.v_hora_iniApp());
+    debug.note("urlUvoSoap", module_.urlUvoSoapApp);
+    debug.note("idUsuarioAppEval", module_.idUsuarioApp);
+    debug.note("v_cursoAppEval", module_.v_cursoApp);
+    debug.note("v_id_unidadAppEval", module_.v_id_unidadApp);
+    debug.note("v_id_moduloAppEval", module_.v_id_moduloApp);
+    debug.note("v_id_unidad_moduloAppEval", module_.v_id_unidad_moduloApp);
+    debug.note("Tini", std::to_string(chronometer.Tini()));
 }
 
 void QuizEngine::setUp(std::size_t index) {
@@ -128,13 +140,21 @@ bool QuizEngine::takesAnswer() const {
     return open && (!lastVerdictAt_ || stage().now() - *lastVerdictAt_ > kDoubleClickMs);
 }
 
-void QuizEngine::answerRight() {
-    gotoAndPlay(label("bien", idx_));
+std::string QuizEngine::nextBien() const {
+    return label("bien", idx_);
 }
 
-void QuizEngine::answerWrong(const std::string& respuestaUsuario) {
-    respuestaUsuario_ = respuestaUsuario;
-    gotoAndPlay(label("mal", idx_));
+std::string QuizEngine::nextMal() const {
+    return label("mal", idx_);
+}
+
+void QuizEngine::answerRight() {
+    gotoAndPlay(nextBien());
+}
+
+void QuizEngine::answerWrong(const std::string& answer) {
+    respuestaUsuario_[idx_] = answer;
+    gotoAndPlay(nextMal());
 }
 
 void QuizEngine::record(const std::string& answer, const char* verdict) {
@@ -155,7 +175,7 @@ void QuizEngine::showVerdict(bool right) {
 void QuizEngine::submit() {
     stop();
     get<Figure>("host").gotoAndStop(Figure::kSilentFrame);
-    submission_.emplace(*this, EvaluationSubmission::Attempt{module_, *chronometer_, records_, nombrepaso_});
+    submission_.emplace(*this, EvaluationSubmission::Attempt{module_, chronometer_.value(), records_, nombrepaso_});
 }
 
 void QuizEngine::unloader() {

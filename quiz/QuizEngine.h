@@ -42,7 +42,13 @@ protected:
     // From a question's set-up frame until its verdict.
     bool takesAnswer() const;
     void answerRight();
-    void answerWrong(const std::string& respuestaUsuario);
+    void answerWrong(const std::string& answer);
+
+    // The labels of the right and the wrong frame of the question on show.
+    std::string nextBien() const;
+    std::string nextMal() const;
+    // For each question its wrong answer, if it had one.
+    const std::vector<std::string>& respuestaUsuario() const { return respuestaUsuario_; }
 
 private:
     void addBlock(std::size_t index);
@@ -62,7 +68,7 @@ private:
     std::optional<Chronometer> chronometer_;
     AnswerRecords records_;
     std::size_t idx_ = 0;
-    std::string respuestaUsuario_; // the wrong answer on its way to the wrong frame
+    std::vector<std::string> respuestaUsuario_;
     std::optional<double> lastVerdictAt_;
     std::optional<EvaluationSubmission> submission_;
 };

@@ -18,7 +18,7 @@ bool allRight(const AnswerRecords& records) {
 
 void addResultScreen(stage::Clip& quiz, scenery::Builder& builder, stage::FrameSpan span,
                      const scenery::Parameters& look, const AnswerRecords& records) {
-    QuizButton::define(builder, "ResultButton", QuizButton::Role::result,
+    QuizButton::define(builder, "S_63", QuizButton::Role::result,
                        [&quiz, &records] { allRight(records) ? quiz.gotoAndPlay("salida") : quiz.play(); });
     quiz.place({span, builder.widget("quiz-result", look)});
     quiz.onFrame(span.from, [&quiz, &records] {

@@ -45,9 +45,9 @@ void addReviewPages(stage::Clip& quiz, scenery::Builder& builder, int firstFrame
     if (std::cmp_not_equal(std::reduce(sizes.begin(), sizes.end()), records.size()) || std::ranges::min(sizes) < 1)
         rowsOfPages.fail("the review needs one row for each question");
 
-    QuizButton::define(builder, "NextButton", QuizButton::Role::next, [&quiz] { quiz.nextFrame(); });
-    QuizButton::define(builder, "BackButton", QuizButton::Role::back, [&quiz] { quiz.prevFrame(); });
-    QuizButton::define(builder, "FinishButton", QuizButton::Role::finish, [&quiz] { quiz.play(); });
+    QuizButton::define(builder, "next14_66", QuizButton::Role::next, [&quiz] { quiz.nextFrame(); });
+    QuizButton::define(builder, "backFrame_67", QuizButton::Role::back, [&quiz] { quiz.prevFrame(); });
+    QuizButton::define(builder, "btn_finalizar_68", QuizButton::Role::finish, [&quiz] { quiz.play(); });
 
     const int pages = static_cast<int>(sizes.size());
     int frame = firstFrame;

@@ -1,6 +1,8 @@
 #include "quiz/TypedAnswerCheck.h"
 
+#include "stage/Clip.h"
 #include "stage/InputField.h"
+#include "stage/Stage.h"
 
 #include <algorithm>
 
@@ -33,9 +35,9 @@ TypedAnswerCheck::TypedAnswerCheck(const Data& question, std::size_t number)
     for (const std::string& word : words) {
         if (hints && !word.starts_with(hints.items(words.size())[blanks_.size()].text()))
             hint.fail('"' + word + "\" does not begin as its hint says");
-        const std::string field = "respuesta" + std::to_string(number) + (blanks_.empty() ? 'a' : 'b');
-        blanks_.push_back({field, acceptedSpellings(word, rule)});
-        fields.push_back(Data::of(field));
+        const std::string suffix = std::to_string(number) + (blanks_.empty() ? 'a' : 'b');
+        blanks_.push_back({"respuesta" + suffix, "texto" + suffix, acceptedSpellings(word, rule)});
+        fields.push_back(Data::of(blanks_.back().field));
     }
     look_ = {{"sentence", question["sentence"]},
              {"hints", hints ? hints : Data::listOf({})},
@@ -43,18 +45,23 @@ TypedAnswerCheck::TypedAnswerCheck(const Data& question, std::size_t number)
              {"button", Data::of(button_)}};
 }
 
-TypedAnswerCheck::Result TypedAnswerCheck::run(const stage::Node& document) const {
+TypedAnswerCheck::Result TypedAnswerCheck::run(stage::Node& document) const {
     bool empty = true;
     bool right = true;
     std::string texto;
     for (const Blank& blank : blanks_) {
         const std::string typed = document.get<InputField>(blank.field).text();
+        document.stage().ports().debug.note(blank.texto, typed);
         empty = empty && typed.empty();
         right = right && std::ranges::count(blank.spellings, typed) > 0;
         texto += (&blank == &blanks_.front() ? "" : " - ") + typed;
     }
-    if (empty || right)
-        return {empty ? Outcome::empty : Outcome::right, texto};
+    if (empty) {
+        document.get<stage::Clip>("mensajeVacio").restart();
+        return {Outcome::empty, texto};
+    }
+    if (right)
+        return {Outcome::right, texto};
 
     for (const Blank& blank : blanks_)
         document.get<InputField>(blank.field).setText({});

@@ -17,6 +17,7 @@ public:
     enum class Outcome { empty, right, wrong };
     struct Blank {
         std::string field; // as "respuesta9b"
+        std::string texto; // what the debug output calls its text, as "texto9b"
         AcceptedSpellings spellings;
     };
     struct Result {
@@ -31,8 +32,8 @@ public:
     // For the question's widget: `sentence`, `hints`, `fields` and `button`.
     const scenery::Parameters& look() const { return look_; }
 
-    // Empties the fields after a wrong answer.
-    Result run(const stage::Node& document) const;
+    // Starts the reminder after an empty answer, and empties the fields after a wrong one.
+    Result run(stage::Node& document) const;
 
 private:
     std::vector<Blank> blanks_;

@@ -61,7 +61,7 @@ void TypedPage::presionado() {
     if (check == nullptr)
         return;
     switch (check->run(*this).outcome) {
-    case TypedAnswerCheck::Outcome::empty: return get<Clip>("mensajeVacio").restart();
+    case TypedAnswerCheck::Outcome::empty: return;
     case TypedAnswerCheck::Outcome::right: return get<Clip>("respuestaBien_mc").restart();
     case TypedAnswerCheck::Outcome::wrong: return get<Clip>("respuestaMal_mc").restart();
     }

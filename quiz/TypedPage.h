@@ -3,8 +3,8 @@
 //   asking     the first and the last frame on which a question is on show
 //   task       what to write, shown with every question
 //   reminder   see EmptyAnswerClip.h
-//   questions  each with its `wait` point, what to `ask`, a `picture` with its `dye`, and the keys of
-//   TypedAnswerCheck.h
+//   questions  each with its `wait` point, what to `ask`, a `picture` with its `dye`, and the keys that
+//              TypedAnswerCheck.h lists
 #pragma once
 
 #include "pages/frame/LessonPage.h"

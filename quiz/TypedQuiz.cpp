@@ -32,7 +32,7 @@ void TypedQuiz::presionado() {
         return;
     const auto [outcome, texto] = check().run(*this);
     switch (outcome) {
-    case TypedAnswerCheck::Outcome::empty: return get<Clip>("mensajeVacio").restart();
+    case TypedAnswerCheck::Outcome::empty: return;
     case TypedAnswerCheck::Outcome::right: return answerRight();
     case TypedAnswerCheck::Outcome::wrong: return answerWrong(texto);
     }

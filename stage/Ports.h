@@ -43,6 +43,9 @@ struct HttpRequest {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    // For the debug output. Each may run once, before the completion.
+    std::function<void(int status)> onStatus{};
+    std::function<void(const std::string& reason)> onSecurityError{};
 };
 
 class Http {
@@ -85,6 +88,15 @@ public:
     virtual void setClipboard(const std::string& text) = 0;
 };
 
+// Lines for whoever looks into a fault. Only documents write here, and they never learn a password.
+class DebugOutput {
+public:
+    virtual ~DebugOutput() = default;
+    virtual void write(const std::string& line) = 0;
+
+    void note(const std::string& label, const std::string& value) { write(label + " --> " + value); }
+};
+
 class TextMetrics {
 public:
     virtual ~TextMetrics() = default;
@@ -99,6 +111,7 @@ struct Ports {
     Storage& storage;
     Window& window;
     Films& films;
+    DebugOutput& debug;
 };
 
 } // namespace stage

@@ -2,6 +2,7 @@
 
 #include "activities/ClipActions.h"
 #include "activities/FeedbackClip.h"
+#include "stage/Stage.h"
 
 #include <algorithm>
 
@@ -86,7 +87,10 @@ void TimedRounds::defineClips() {
                                        const stage::Script& ended) {
         builder().defineClip(kind, [=] { return std::make_unique<FeedbackClip>(end, rest, ended); });
     };
-    defineFeedback("WinClip", kWinClipEnd, FeedbackClip::Rest::atEnd, [this] { gotoAndPlay(nextLabel_); });
+    defineFeedback("WinClip", kWinClipEnd, FeedbackClip::Rest::atEnd, [this] {
+        stage().ports().debug.note("nextLabel", nextLabel_);
+        gotoAndPlay(nextLabel_);
+    });
     defineFeedback("FailureClip", kFailureClipEnd, FeedbackClip::Rest::atStart, [this] { failureEnded(); });
     defineFeedback("GameOverClip", kGameOverClipEnd, FeedbackClip::Rest::atEnd, [this] { endGame(); });
     builder().defineClip("StartClip", [this] { return std::make_unique<StartClip>(*this); });
@@ -141,6 +145,7 @@ void TimedRounds::takeLife() {
 }
 
 void TimedRounds::timeOut() {
+    stage().ports().debug.note("vidas", std::to_string(vidas_));
     if (vidas_ > 0)
         return timeOutWithLifeLeft();
     setShown(get("gameover_mc"), true);

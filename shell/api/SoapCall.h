@@ -17,8 +17,11 @@ public:
         stage::Script ioError = [] {};
     };
 
+    // Whether the HTTP status and a security error are written to the debug output.
+    enum class Reports { ignored, written };
+
     // No outcome runs once the owner has left the stage.
-    explicit SoapCall(stage::Node& owner) : owner_(owner) {}
+    explicit SoapCall(stage::Node& owner, Reports reports = Reports::ignored) : owner_(owner), reports_(reports) {}
 
     // Takes the place of any request of this call that is still out.
     void send(const std::string& endpoint, const SoapRequest& request, Outcomes outcomes);
@@ -26,6 +29,7 @@ public:
 
 private:
     stage::Node& owner_;
+    Reports reports_;
     std::shared_ptr<int> generation_ = std::make_shared<int>();
 };
 

@@ -15,15 +15,30 @@ public:
     tools::RealWindow window;
     Pilot pilot;
 
-    void click(const std::string& name) {
+    void await(const std::string& name) {
         pilot.stage().movePointer({-1, -1});
         pilot.run(1);
         const stage::Rect box = pilot.get(name).bounds();
         const stage::Point spot{box.center().x, box.y + 5};
         const QColor color = pilot.shot().pixelColor(static_cast<int>(spot.x), static_cast<int>(spot.y));
         waitFor(name, [&] { return window.colorAt(spot) == color; });
-        window.click(box.center());
+    }
+
+    void click(const std::string& name) {
+        await(name);
+        window.click(pilot.get(name).bounds().center());
         pilot.click(name);
+    }
+
+    // All that the program has written to its debug output, once that holds this line.
+    std::string debugOutputUpTo(const std::string& line) {
+        std::string written;
+        waitFor(line, [&] {
+            window.program().waitForFinished(1); // takes in what has been written
+            written += window.program().readAllStandardError().toStdString();
+            return written.find(line + '\n') != std::string::npos;
+        });
+        return written;
     }
 
     // Drags an item to its target, and waits until the window shows it there as the pilot does.
@@ -43,7 +58,7 @@ public:
     }
 };
 
-TEST(RealWindow, APupilLogsInWithDeadKeysDragsOnAPageAndLeaves) {
+TEST(RealWindow, APupilLogsInDragsAnswersWithADeadKeyAndLeaves) {
     const QTemporaryDir folder;
     QFile seed(folder.filePath("pupils.yaml"));
     seed.open(QIODevice::WriteOnly);
@@ -72,6 +87,17 @@ TEST(RealWindow, APupilLogsInWithDeadKeysDragsOnAPageAndLeaves) {
     twins.place("btn1a");
     twins.window.resize({640, 400});
     twins.place("btn2a");
+
+    twins.click("btnUnload");
+    twins.window.resize({980, 560}); // the colors of thin rims agree only at the pilot's own size
+    for (const char* button : {"btn_leccion8", "btn_p6"})
+        twins.click(button);
+    twins.pilot.run(8);
+    twins.await("check1_btn");
+    twins.window.keys({"M", "dead_acute", "i", "a"});
+    twins.click("check1_btn");
+    EXPECT_THAT(twins.debugOutputUpTo("texto1a --> Mía"), testing::Not(testing::HasSubstr("ñu")));
+
     for (const char* button : {"btnUnload", "btn_back", "bt_exit", "bt_yes"})
         twins.click(button);
     ASSERT_TRUE(twins.window.program().waitForFinished());

@@ -47,6 +47,19 @@ TEST_F(Submission, TheResultHasThePlatformsForm) {
                                 "</valor_respuesta></pregunta>"));
 }
 
+TEST_F(Submission, TheDebugOutputFollowsTheQuizAndNotTheLogin) {
+    pilot.open("U4/evaluacion2");
+    EXPECT_THAT(pilot.debug.lines, testing::IsEmpty());
+    answerAllWithA(pilot);
+    pilot.run(3);
+    const std::string body = pilot.wire().sent("registraEvaluacion").at(0).request.body;
+    EXPECT_THAT(pilot.debug.lines,
+                testing::IsSupersetOf<std::string>({"v_id_moduloAppEval --> 202", "idx -->1",
+                                                    "respuesta -->spring,spring,,,,,,,,,,,,", "nextMal -->mal2",
+                                                    "nextBien -->bien4", "total_respuestas_correctas --> 3", body,
+                                                    "httpStatusHandler: 200"}));
+}
+
 TEST_F(Submission, NothingIsLostWhenThePlatformIsBackForTheLastRetry) {
     finishWith("registraEvaluacion", Wire::Fate::lost());
     retry();

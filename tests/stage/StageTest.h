@@ -47,8 +47,9 @@ protected:
     tools::VirtualStorage storage;
     tools::VirtualWindow window;
     desktop::InstantFilms films;
+    tools::VirtualDebugOutput debug;
     EvenLetters metrics;
-    stage::Stage stage{{clock, random, network, sound, storage, window, films}};
+    stage::Stage stage{{clock, random, network, sound, storage, window, films, debug}};
     stage::Node& root = stage.root();
     std::vector<std::string> log;
 };

@@ -65,7 +65,8 @@ void playThrough(const FilmScript& script, stage::SoundOutput& sound,
     VirtualStorage storage;
     VirtualWindow window;
     desktop::InstantFilms films;
-    stage::Stage stage({clock, random, network, sound, storage, window, films});
+    VirtualDebugOutput debug;
+    stage::Stage stage({clock, random, network, sound, storage, window, films, debug});
     stage.root().add(script.perform());
     for (int frame = 1; frame <= script.frames(); ++frame) {
         onFrame(stage);

@@ -35,7 +35,7 @@ Pilot::Pilot(const PilotSettings& settings)
     : standin_(settings.locator.empty() ? std::make_unique<StandinProcess>() : nullptr), random_(settings.seed),
       network_(
           contentsOf(settings.trustFile.empty() && standin_ ? StandinProcess::certificateFile() : settings.trustFile)),
-      program_({clock, random_, wire_, sound, storage, window, films_}, typeface_,
+      program_({clock, random_, wire_, sound, storage, window, films_, debug}, typeface_,
                standin_ ? standin_->locator() : settings.locator, settings.data) {}
 
 void Pilot::run(double seconds) {

@@ -84,6 +84,7 @@ public:
     VirtualSound sound;
     VirtualStorage storage;
     VirtualWindow window;
+    VirtualDebugOutput debug;
 
 private:
     std::unique_ptr<StandinProcess> standin_;

@@ -62,6 +62,13 @@ public:
     }
 };
 
+class VirtualDebugOutput : public stage::DebugOutput {
+public:
+    std::vector<std::string> lines;
+
+    void write(const std::string& line) override { lines.push_back(line); }
+};
+
 class VirtualWindow : public stage::Window {
 public:
     bool hasQuit = false;

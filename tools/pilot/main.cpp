@@ -1,4 +1,5 @@
 // pilot [--locator URL] [--trust CERT] [--seed N]: the program without a window, worked from standard input.
+#include "desktop/DebugStream.h"
 #include "tools/Headless.h"
 #include "tools/pilot/Commands.h"
 
@@ -28,9 +29,12 @@ int main(int argc, char** argv) {
     const tools::Headless qt;
     try {
         tools::Pilot pilot(readSettings({argv + 1, argv + argc}));
+        desktop::DebugStream debug(std::cerr);
         for (std::string line; std::getline(std::cin, line);) {
             if (!line.empty())
                 std::cout << tools::runCommand(pilot, line) << std::endl;
+            for (const std::string& written : std::exchange(pilot.debug.lines, {}))
+                debug.write(written);
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
