@@ -26,9 +26,7 @@ void blurRows(QImage& image, int radius) {
         uchar* row = image.scanLine(y);
         const std::vector<uchar> sharp(row, row + image.bytesPerLine());
         for (int channel = 0; channel < kChannels; ++channel) {
-            const auto at = [&](int x) {
-                return x >= 0 && x < width ? sharp[x * kChannels + channel] : 0;
-            };
+            const auto at = [&](int x) { return x >= 0 && x < width ? sharp[x * kChannels + channel] : 0; };
             int sum = 0;
             for (int x = -radius; x < width; ++x) {
                 sum += at(x + radius) - at(x - radius - 1);
