@@ -38,19 +38,19 @@ Pose::Arm readArm(const Data& arm) {
 
 } // namespace
 
-Costume readCostume(const Data& name, const Data& wear, const Builder& builder) {
+Costume readCostume(const Data& person, const Data& wear, const Builder& builder) {
     const Data& cast = builder.library().cast();
-    const Data person = listed(cast, "people", name);
-    const stage::Color skin = builder.color(person["skin"]);
-    const stage::Color hair = builder.color(person["hair"]);
+    const Data looks = listed(cast, "people", person);
+    const stage::Color skin = builder.color(looks["skin"]);
+    const stage::Color hair = builder.color(looks["hair"]);
     std::map<std::string, Worn> outfit;
-    dress(outfit, person["wear"], builder);
+    dress(outfit, looks["wear"], builder);
     dress(outfit, wear, builder);
 
     const auto add = [&](Costume::Parts& parts, const std::string& part, stage::Color dye = {}) {
         if (!part.empty())
             parts.emplace_back(
-                stage::PictureArt{builder.library().picture("cast/" + part, name), Costume::kSheet, dye});
+                stage::PictureArt{builder.library().picture("cast/" + part, person), Costume::kSheet, dye});
     };
     const auto addClothes = [&](Costume::Parts& parts, std::string_view where) {
         for (const std::string& slot : cast["slots"].texts()) {
@@ -63,11 +63,11 @@ Costume readCostume(const Data& name, const Data& wear, const Builder& builder) 
     costume.shoulder = cast["rig"]["shoulder"].point();
     costume.elbow = cast["rig"]["elbow"].point();
     costume.neck = cast["rig"]["neck"].point();
-    costume.scale = person.number("scale", 1);
-    costume.headScale = person.number("head", 1);
+    costume.scale = looks.number("scale", 1);
+    costume.headScale = looks.number("head", 1);
 
     add(costume.shadow, "shadow");
-    add(costume.backHair, person.text("back", ""), hair);
+    add(costume.backHair, looks.text("back", ""), hair);
     add(costume.body, "body", skin);
     addClothes(costume.body, "body");
     add(costume.upperArm, "arm-upper", skin);
@@ -83,8 +83,8 @@ Costume readCostume(const Data& name, const Data& wear, const Builder& builder) 
         add(costume.eyes, eyes);
     for (const char* mouth : {"mouth-smile", "mouth-half", "mouth-open", "mouth-sad"})
         add(costume.mouths, mouth);
-    add(costume.overFace, person["front"].text(), hair);
-    add(costume.overFace, person.text("extra", ""));
+    add(costume.overFace, looks["front"].text(), hair);
+    add(costume.overFace, looks.text("extra", ""));
     addClothes(costume.overFace, "head");
     return costume;
 }

@@ -146,14 +146,14 @@ Screenplay::Heads Screenplay::readCast(const Data& cast, FrameSpan span, const H
     return heads;
 }
 
-void Screenplay::readLines(const Data& list, FrameSpan span, const Heads& heads, const Builder& builder) {
-    const std::vector<Data>& lines = list.items();
-    for (auto line = lines.begin(); line != lines.end(); ++line) {
+void Screenplay::readLines(const Data& lines, FrameSpan span, const Heads& heads, const Builder& builder) {
+    const std::vector<Data>& items = lines.items();
+    for (auto line = items.begin(); line != items.end(); ++line) {
         const std::string speaker = speakerOf(*line);
         const Data text = (*line)[speaker];
         const Data spoken = line->find("spoken");
         const int from = (*line)["at"].integer();
-        const int next = line + 1 != lines.end() ? line[1]["at"].integer() : span.to + 1;
+        const int next = line + 1 != items.end() ? line[1]["at"].integer() : span.to + 1;
         if (from < std::max(span.from, setting_.firstSoundFrame) || from >= next)
             line->fail("lines must follow one another within their scene");
 

@@ -24,8 +24,8 @@ Hit hitTest(Node& node, Point inParent) {
         return {};
     const Point point = node.transform().unmap(inParent);
     bool drawnThere = false;
-    for (auto child = node.children().rbegin(); child != node.children().rend(); ++child) {
-        const Hit hit = hitTest(**child, point);
+    for (std::size_t index = node.children().size(); index-- > 0;) {
+        const Hit hit = hitTest(*node.children()[index], point);
         if (hit.taker != nullptr)
             return hit;
         drawnThere = drawnThere || hit.drawnThere;

@@ -29,6 +29,9 @@ TEST(ContentCheck, NamesTheFileTheLineAndTheReason) {
         EXPECT_THAT(faultsAfterChanging("U4/L1P8", from, to), testing::Contains(ContainsRegex(fault)));
     }
     EXPECT_THAT(faultsAfterChanging("U4/L1P8", "class", "class"), ElementsAre());
+    // Here the name that is at fault stands in no file.
+    EXPECT_THAT(faultsAfterChanging("U4/L7P7", "world: monster", "world: mouse"),
+                ElementsAre(ContainsRegex("L7P7.yaml.*there is no widget \"mouse-")));
 }
 
 // An installation that has lost its emoji, voices and music, and whose second page is corrupt.

@@ -12,7 +12,7 @@ namespace standin::requests {
 inline std::string elements(std::initializer_list<std::pair<std::string, std::string>> values) {
     std::string xml;
     for (const auto& [name, value] : values)
-        xml += "<" + name + ">" + value + "</" + name + ">";
+        xml.append("<").append(name).append(">").append(value).append("</").append(name).append(">");
     return xml;
 }
 

@@ -26,11 +26,17 @@ private:
     shell::ModuleContext context_;
 };
 
-void attempt(scenery::Inspection& inspection, const std::function<void()>& read) {
+// A value that code has put together, as a widget's name, has no line; its fault is then laid on the file being read.
+void attempt(scenery::Inspection& inspection, const std::string& file, const std::function<void()>& read) {
     try {
         read();
     } catch (const scenery::ContentError& error) {
         inspection.faults.emplace_back(error.what());
+    }
+    const std::string nowhere = scenery::Data().where();
+    for (std::string& fault : inspection.faults) {
+        if (fault.starts_with(nowhere + ": "))
+            fault.replace(0, nowhere.size(), file);
     }
 }
 
@@ -55,15 +61,16 @@ std::vector<std::string> documentPaths(const fs::path& data) {
 
 scenery::Inspection inspectContent(const fs::path& data, const stage::TextMetrics& metrics) {
     scenery::Inspection inspection;
-    attempt(inspection, [&] {
+    attempt(inspection, "content/", [&] {
         const scenery::Library library(data, metrics, &inspection);
         const shell::DocumentClasses kinds = desktop::documentKinds();
         AbsentShell shell;
-        attempt(inspection, [&] { const shell::CourseShell screens(library, kinds, {}); });
+        attempt(inspection, "shell/", [&] { const shell::CourseShell screens(library, kinds, {}); });
         for (const std::string& path : documentPaths(data))
-            attempt(inspection, [&] { kinds.load(path, library, shell); });
+            attempt(inspection, path + ".yaml", [&] { kinds.load(path, library, shell); });
         for (const std::string& name : filmNames(data))
-            attempt(inspection, [&] { const FilmScript script(library, library.load("films/" + name)); });
+            attempt(inspection, "films/" + name + ".yaml",
+                    [&] { const FilmScript script(library, library.load("films/" + name)); });
     });
     return inspection;
 }
@@ -71,7 +78,7 @@ scenery::Inspection inspectContent(const fs::path& data, const stage::TextMetric
 scenery::Inspection inspectDocument(const fs::path& data, const stage::TextMetrics& metrics, const std::string& path,
                                     const std::string& yaml) {
     scenery::Inspection inspection;
-    attempt(inspection, [&] {
+    attempt(inspection, path + ".yaml", [&] {
         const scenery::Library library(data, metrics, &inspection);
         AbsentShell shell;
         desktop::documentKinds().make({path, scenery::Data::parse(yaml, path + ".yaml"), library, shell});

@@ -47,7 +47,7 @@ void compile(const fs::path& score, const fs::path& midi) {
         std::getline(fields, line, '-');
         std::getline(fields, column, ':');
         std::getline(fields, reason);
-        throw std::runtime_error(score.string() + ":" + line + ":" + reason);
+        throw std::runtime_error(score.string().append(":").append(line).append(":").append(reason));
     }
     if (result.status != 0 || !fs::exists(midi))
         throw std::runtime_error(score.string() + ":1: abc2midi made no tune: " + result.output);
