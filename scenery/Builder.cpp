@@ -18,6 +18,7 @@ using stage::Node;
 using stage::Placement;
 
 constexpr int kDeepestWidget = 16;
+constexpr int kMostCopies = 200;
 
 std::optional<Data> lookUp(const Data& map, std::string_view key) {
     const std::vector<std::string> keys = map.keys();
@@ -92,6 +93,8 @@ std::vector<Data> spellOut(const Data& prop) {
     const Data grid = prop.find("grid");
     const std::string counter = prop.text("counter", "n");
     const int count = each.isList() ? static_cast<int>(each.items().size()) : each.integer();
+    if (count < 0 || count > kMostCopies)
+        each.fail("`each` makes 0 to " + std::to_string(kMostCopies) + " copies");
     const int first = prop.integer("first", 1);
     (count == 0 ? prop : pattern).markAllRead(); // without copies, nothing asks for the grid
 

@@ -120,6 +120,8 @@ Screenplay::Heads Screenplay::readCast(const Data& cast, FrameSpan span, const H
         for (const auto& [key, value] : keys.entries()) {
             if (key == "at")
                 value.fail("in a scene's cast the place is called \"stands\"");
+            if (!value)
+                given.fail("the key \"" + key + "\" has no value");
             if (key != "stands")
                 prop = prop.with(key, value);
         }

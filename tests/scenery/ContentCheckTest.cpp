@@ -24,6 +24,7 @@ TEST(ContentCheck, NamesTheFileTheLineAndTheReason) {
              {"backdrop: park", "backdrop: moon", "L1P8.yaml:8: there is no picture \"backdrops/moon\""},
              {"word: weather", "word: whatever the weather is", "L1P8.yaml:[0-9]+: the text does not fit"},
              {"word: weather", "word: weather, colour: red", "L1P8.yaml:[0-9]+: unknown key \"colour\""},
+             {"show:\n", "show:\n      - {each: 1000000, make: {disc: 9}}\n", "L1P8.yaml:[0-9]+: `each` makes 0 to"},
              {"[187, boy, 1]", "[150, boy, 1]", "L1P8.yaml:[0-9]+: the line takes [0-9]+ frames and has 5"},
              {"at: 145, boy:", "at: 145, girl:", "L1P8.yaml:5: the turn of boy at frame 145 has no line"}}) {
         EXPECT_THAT(faultsAfterChanging("U4/L1P8", from, to), testing::Contains(ContainsRegex(fault)));
@@ -46,7 +47,7 @@ TEST(DamagedInstallation, PlaysWhatItCanAndGoesBackToTheMenu) {
     pilot.open("U4/L1P1");
     pilot.run(3);
     EXPECT_FALSE(pilot.shot().isNull());
-    EXPECT_TRUE(pilot.shows("Welcome"));
+    EXPECT_TRUE(pilot.shows("This is Ana"));
     tools::solve(pilot);
     EXPECT_EQ(pilot.scene(), "unidad1");
     EXPECT_EQ(pilot.frameOf("popMensajes"), 1);
