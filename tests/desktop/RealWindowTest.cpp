@@ -15,13 +15,42 @@ public:
     tools::RealWindow window;
     Pilot pilot;
 
+    // Waits until the window shows the button as the pilot does: most points of its inside agree, which the thin
+    // rims and the smoothing of another size do not upset, while a button that is still locked differs in most.
     void await(const std::string& name) {
+        window.move({2, 2}); // nothing is raised under the pointer
         pilot.stage().movePointer({-1, -1});
         pilot.run(1);
         const stage::Rect box = pilot.get(name).bounds();
-        const stage::Point spot{box.center().x, box.y + 5};
-        const QColor color = pilot.shot().pixelColor(static_cast<int>(spot.x), static_cast<int>(spot.y));
-        waitFor(name, [&] { return window.colorAt(spot) == color; });
+        const QImage shot = pilot.shot();
+        constexpr int kSide = 6;
+        std::vector<std::pair<stage::Point, QColor>> points;
+        for (int row = 1; row < kSide; ++row) {
+            for (int column = 1; column < kSide; ++column) {
+                const stage::Point point{box.x + box.width * column / kSide, box.y + box.height * row / kSide};
+                points.emplace_back(point, shot.pixelColor(static_cast<int>(point.x), static_cast<int>(point.y)));
+            }
+        }
+        // A point agrees when the window has its color at the point or just beside it.
+        const auto agrees = [this](stage::Point point, QColor color) {
+            constexpr double kBeside = 1.5;
+            constexpr int kNear = 40;
+            for (const double dx : {0.0, -kBeside, kBeside}) {
+                for (const double dy : {0.0, -kBeside, kBeside}) {
+                    const QColor seen = window.colorAt({point.x + dx, point.y + dy});
+                    if (std::abs(seen.red() - color.red()) + std::abs(seen.green() - color.green()) +
+                            std::abs(seen.blue() - color.blue()) <=
+                        kNear)
+                        return true;
+                }
+            }
+            return false;
+        };
+        waitFor(name, [&] {
+            const auto agreeing =
+                std::ranges::count_if(points, [&](const auto& point) { return agrees(point.first, point.second); });
+            return agreeing * 10 >= std::ssize(points) * 9;
+        });
     }
 
     void click(const std::string& name) {

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace tests {
 
 class StageTest : public testing::Test {
@@ -23,8 +25,9 @@ protected:
 
     void runMs(double ms) {
         constexpr double kStepMs = 10;
-        for (; ms > 0; ms -= kStepMs) {
-            clock.now += std::min(ms, kStepMs);
+        const int steps = static_cast<int>(std::ceil(ms / kStepMs));
+        for (int step = 0; step < steps; ++step) {
+            clock.now += std::min(ms - step * kStepMs, kStepMs);
             stage.advance();
         }
     }

@@ -64,7 +64,8 @@ void Pilot::runUntil(const std::function<bool()>& condition, double mostSeconds)
     wire_.settle();
     while (!condition()) {
         if (clock.now >= end || window.hasQuit) {
-            const stage::Clip& shown = document() != nullptr ? *document() : static_cast<stage::Clip&>(shell());
+            const stage::Clip* open = document();
+            const stage::Clip& shown = open != nullptr ? *open : static_cast<stage::Clip&>(shell());
             throw std::runtime_error("waited in vain, in " + scene() + ' ' + documentPath() + " at frame " +
                                      std::to_string(shown.currentFrame()));
         }

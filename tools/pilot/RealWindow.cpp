@@ -92,6 +92,10 @@ QStringList RealWindow::moveTo(stage::Point point) {
     return {"mousemove", QString::number(target.x()), QString::number(target.y())};
 }
 
+void RealWindow::move(stage::Point point) {
+    run("xdotool", moveTo(point));
+}
+
 void RealWindow::click(stage::Point point) {
     run("xdotool", moveTo(point) + QStringList{"click", "1"});
 }

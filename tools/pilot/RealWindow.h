@@ -31,6 +31,7 @@ public:
     QProcess& program() { return program_; }
 
     void resize(QSize size);
+    void move(stage::Point point);
     void click(stage::Point point);
     void drag(stage::Point from, stage::Point to);
     // X key names, as "dead_acute" or "ctrl+a".
