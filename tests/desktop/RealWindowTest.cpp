@@ -130,7 +130,7 @@ TEST(RealWindow, APupilLogsInDragsAnswersWithADeadKeyAndLeaves) {
     for (const char* button : {"btnUnload", "btn_back", "bt_exit", "bt_yes"})
         twins.click(button);
     ASSERT_TRUE(twins.window.program().waitForFinished());
-    EXPECT_EQ(twins.window.program().exitCode(), 0);
+    EXPECT_EQ(twins.window.program().exitCode(), 0) << twins.window.program().readAllStandardError().toStdString();
     EXPECT_EQ(sessions("closed_at IS NOT NULL"), 1);
 }
 

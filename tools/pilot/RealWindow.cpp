@@ -37,6 +37,8 @@ RealWindow::RealWindow() {
     environment_.insert("LANG", "C.UTF-8");
     environment_.insert("HOME", home_.path());
     environment_.insert("XDG_RUNTIME_DIR", home_.path());
+    // Under the sanitizers, a leak at the end fails the program; those of the system are not its own.
+    environment_.insert("LSAN_OPTIONS", QString("suppressions=") + SYSTEM_LEAKS_FILE);
     run("setxkbmap", {"es"});
 }
 
