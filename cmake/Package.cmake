@@ -20,4 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What is loaded at run time, and so cannot be told from the program's links.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ca-certificates, fonts-sil-andika, libssl3, qt6-qpa-plugins, xdg-utils")
+# A package is for a school, and one that talks to the stand-in on the computer that built it is of no use there.
+if(NOT UNIT4_LOCATOR_HOST)
+    set(CPACK_UNIT4_FOR_STANDIN ON)
+endif()
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageCheck.cmake)
 include(CPack)
