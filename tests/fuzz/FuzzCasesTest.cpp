@@ -47,6 +47,7 @@ TEST(FuzzCases, AnAnswerIsUnreadable) {
 }
 
 TEST(FuzzCases, ADocumentFailsToLoadWithAContentFault) {
+    constexpr std::string_view kReason = "# fails: ";
     const desktop::Typeface typeface;
     const scenery::Library library(desktop::dataFolder(), typeface);
     const shell::DocumentClasses kinds = desktop::documentKinds();
@@ -56,7 +57,11 @@ TEST(FuzzCases, ADocumentFailsToLoadWithAContentFault) {
             kinds.make({"U4/case", scenery::Data::parse(yaml, name), library, shell});
             ADD_FAILURE() << name << " was loaded";
         } catch (const scenery::ContentError& fault) {
-            EXPECT_TRUE(std::string_view(fault.what()).starts_with(name + ':')) << fault.what();
+            // A case may give the reason that it fails for in a first line of "# fails: REASON".
+            const std::string_view said = fault.what();
+            const std::string reason =
+                yaml.starts_with(kReason) ? yaml.substr(kReason.size(), yaml.find('\n') - kReason.size()) : "";
+            EXPECT_TRUE(said.starts_with(name + ':') && said.ends_with(reason)) << said;
         }
     }
 }
