@@ -19,6 +19,14 @@ if(UNIT4_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Only the fuzz targets are built so; see tests/fuzz/README.md.
+option(UNIT4_FUZZ "Build the fuzz targets of tests/fuzz alone, with clang, libFuzzer and the sanitizers" OFF)
+if(UNIT4_FUZZ)
+    add_compile_options(-O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Both only save time, so both are used where they happen to be installed.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)

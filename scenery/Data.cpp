@@ -1,5 +1,6 @@
 #include "scenery/Data.h"
 
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
@@ -89,6 +90,8 @@ Data Data::load(const std::filesystem::path& file) {
 Data Data::parse(const std::string& yaml, const std::string& file) {
     try {
         return Reader{std::make_shared<std::string>(file)}.read(YAML::Load(yaml), 0);
+    } catch (const YAML::DeepRecursion& error) {
+        throw ContentError(file + ':' + std::to_string(error.mark.line + 1) + ": too deep or too long");
     } catch (const YAML::Exception& error) {
         throw ContentError(file + ':' + std::to_string(error.mark.line + 1) + ": " + error.msg);
     }
