@@ -110,6 +110,9 @@ void Painter::addStamp(const stage::Art& art, const stage::Transform& toPicture,
         return;
     if (const auto* film = std::get_if<stage::FilmArt>(&art))
         return addFilmStamp(*film, reach.toRect(), opacity, finish);
+    // What a mask hides wholly is neither rasterised nor painted.
+    if ((finish.reach(reach.toAlignedRect().adjusted(-1, -1, 1, 1)) & picture_.rect()).isEmpty())
+        return;
 
     const QTransform shape(toPicture.a, toPicture.b, toPicture.c, toPicture.d, 0, 0);
     const std::size_t print = fingerprint(art);
@@ -126,7 +129,7 @@ void Painter::addStamp(const stage::Art& art, const stage::Transform& toPicture,
     if (!seen.raster.image.isNull()) {
         stamp.raster = seen.raster;
         stamp.transform = QTransform::fromTranslate(std::round(toPicture.tx), std::round(toPicture.ty));
-    } else if (isOutline) {
+    } else if (isOutline && isNew) {
         stamp.art = art;
         stamp.transform = shape * QTransform::fromTranslate(std::round(toPicture.tx), std::round(toPicture.ty));
     } else {
@@ -185,7 +188,7 @@ std::vector<QRect> Painter::changesSince(const std::vector<Stamp>& before) const
     return areas;
 }
 
-void Painter::repaint(QPainter& painter, const QRect& area) const {
+void Painter::repaint(QPainter& painter, const QRect& area) {
     const auto covers = [&area](const Stamp& stamp) { return stamp.opaque() && stamp.area.contains(area); };
     const auto cover = std::find_if(stamps_.rbegin(), stamps_.rend(), covers);
 
@@ -200,11 +203,11 @@ void Painter::repaint(QPainter& painter, const QRect& area) const {
     }
 }
 
-void Painter::paint(QPainter& painter, const Stamp& stamp, const QRect& area) const {
+void Painter::paint(QPainter& painter, const Stamp& stamp, const QRect& area) {
     const auto draw = [&](QPainter& target) {
         target.setTransform(stamp.transform);
         if (stamp.art)
-            drawArt(target, *stamp.art, typeface_);
+            drawArt(target, *stamp.art, typeface_, cache_.pictures());
         else
             target.drawImage(stamp.raster.offset, stamp.raster.image);
     };

@@ -2,7 +2,8 @@
 //
 // Each update flattens the display tree into a list of stamps and compares it with the last one. Art at rest is
 // rasterised once, exactly as it stands, and then copied. Art that is turning or growing is drawn from a raster of
-// about its size, and made sharp when it has come to rest.
+// about its size, and made sharp when it has come to rest. A panel or a path is drawn as it is only while it is new,
+// since one that changes its shape on every update would otherwise be rasterised on every update.
 #pragma once
 
 #include "desktop/Finish.h"
@@ -49,8 +50,8 @@ private:
     void addStamp(const stage::Art& art, const stage::Transform& toPicture, double opacity, const Finish& finish);
     void addFilmStamp(const stage::FilmArt& art, const QRect& area, double opacity, const Finish& finish);
     std::vector<QRect> changesSince(const std::vector<Stamp>& before) const;
-    void repaint(QPainter& painter, const QRect& area) const;
-    void paint(QPainter& painter, const Stamp& stamp, const QRect& area) const;
+    void repaint(QPainter& painter, const QRect& area);
+    void paint(QPainter& painter, const Stamp& stamp, const QRect& area);
 
     const Typeface& typeface_;
     RasterCache cache_;
