@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QPainter>
-#include <QPicture>
 #include <QSvgRenderer>
 
 #include <bit>
@@ -51,17 +50,9 @@ struct Hasher {
     }
 };
 
-// Where the picture fills its box: as large as fits, in the middle.
-QRectF fittedInto(const QSvgRenderer& renderer, const Rect& box) {
-    QRectF fitted({}, renderer.viewBoxF().size().scaled(box.width, box.height, Qt::KeepAspectRatio));
-    fitted.moveCenter(toQt(box.center()));
-    return fitted;
-}
-
 struct Drawer {
     QPainter& painter;
     const Typeface& typeface;
-    Pictures& pictures;
 
     void choose(Color fill, Color stroke, double strokeWidth) const {
         painter.setBrush(fill.visible() ? QBrush(toQt(fill)) : Qt::NoBrush);
@@ -70,8 +61,18 @@ struct Drawer {
     }
 
     void operator()(const PictureArt& art) const {
-        if (QSvgRenderer* renderer = pictures.renderer(art))
-            renderer->render(&painter, fittedInto(*renderer, art.box));
+        QFile file(QString::fromStdString(art.file));
+        if (art.file.empty() || !file.open(QIODevice::ReadOnly))
+            return;
+        QByteArray svg = file.readAll();
+        if (art.dye.visible())
+            svg.replace("currentColor", toQt(art.dye).name().toLatin1());
+        QSvgRenderer renderer(svg);
+        if (!renderer.isValid())
+            return;
+        QRectF fitted({}, renderer.viewBoxF().size().scaled(art.box.width, art.box.height, Qt::KeepAspectRatio));
+        fitted.moveCenter(toQt(art.box.center()));
+        renderer.render(&painter, fitted);
     }
 
     void operator()(const PanelArt& art) const {
@@ -92,66 +93,6 @@ struct Drawer {
 };
 
 } // namespace
-
-Pictures::Pictures() = default;
-Pictures::~Pictures() = default;
-
-Pictures::Sheet& Pictures::sheetFor(const stage::PictureArt& art) {
-    // The content names a few hundred pictures, so this bound is met only by a fault, and then costs only time.
-    constexpr std::size_t kMostSheets = 1024;
-    std::string key = art.file + '\n' + std::to_string(std::bit_cast<std::uint32_t>(art.dye));
-    if (const auto known = sheets_.find(key); known != sheets_.end())
-        return known->second;
-    if (sheets_.size() >= kMostSheets)
-        sheets_.clear();
-
-    Sheet& sheet = sheets_[std::move(key)];
-    QFile file(QString::fromStdString(art.file));
-    if (art.file.empty() || !file.open(QIODevice::ReadOnly))
-        return sheet;
-    QByteArray svg = file.readAll();
-    if (art.dye.visible())
-        svg.replace("currentColor", toQt(art.dye).name().toLatin1());
-    auto renderer = std::make_unique<QSvgRenderer>(svg);
-    if (!renderer->isValid() || renderer->viewBoxF().isEmpty())
-        return sheet;
-
-    // The bounds of what a recording of the picture draws, taken large enough that whole units are fine.
-    constexpr double kRecordedSide = 4096;
-    const QRectF own = renderer->viewBoxF();
-    const double scale = kRecordedSide / std::max(own.width(), own.height());
-    QPicture recording;
-    {
-        QPainter painter(&recording);
-        renderer->render(&painter, QRectF(0, 0, own.width() * scale, own.height() * scale));
-    }
-    // A recording counts half a pen around a stroke, and a sharp corner of a stroke reaches further.
-    constexpr double kSpareShare = 0.03;
-    const double spare = kSpareShare * std::max(own.width(), own.height());
-    const QRectF recorded = recording.boundingRect().toRectF();
-    sheet.ink = recorded.isEmpty() ? QRectF()
-                                   : QRectF(own.x() + recorded.x() / scale, own.y() + recorded.y() / scale,
-                                            recorded.width() / scale, recorded.height() / scale)
-                                         .adjusted(-spare, -spare, spare, spare);
-    sheet.renderer = std::move(renderer);
-    return sheet;
-}
-
-QSvgRenderer* Pictures::renderer(const stage::PictureArt& art) {
-    return sheetFor(art).renderer.get();
-}
-
-QRectF Pictures::inkOf(const stage::PictureArt& art) {
-    const Sheet& sheet = sheetFor(art);
-    if (!sheet.renderer || sheet.ink.isEmpty())
-        return {};
-    const QRectF own = sheet.renderer->viewBoxF();
-    const QRectF fitted = fittedInto(*sheet.renderer, art.box);
-    const double scaleX = fitted.width() / own.width();
-    const double scaleY = fitted.height() / own.height();
-    return QRectF(fitted.x() + (sheet.ink.x() - own.x()) * scaleX, fitted.y() + (sheet.ink.y() - own.y()) * scaleY,
-                  sheet.ink.width() * scaleX, sheet.ink.height() * scaleY);
-}
 
 QTransform toQt(const stage::Transform& transform) {
     return {transform.a, transform.b, transform.c, transform.d, transform.tx, transform.ty};
@@ -181,9 +122,9 @@ std::size_t fingerprint(const stage::Art& art) {
     return hasher.hash;
 }
 
-void drawArt(QPainter& painter, const stage::Art& art, const Typeface& typeface, Pictures& pictures) {
+void drawArt(QPainter& painter, const stage::Art& art, const Typeface& typeface) {
     painter.setRenderHint(QPainter::Antialiasing);
-    std::visit(Drawer{painter, typeface, pictures}, art);
+    std::visit(Drawer{painter, typeface}, art);
 }
 
 } // namespace desktop

@@ -110,9 +110,6 @@ void Painter::addStamp(const stage::Art& art, const stage::Transform& toPicture,
         return;
     if (const auto* film = std::get_if<stage::FilmArt>(&art))
         return addFilmStamp(*film, reach.toRect(), opacity, finish);
-    // What a mask hides wholly is neither rasterised nor painted.
-    if ((finish.reach(reach.toAlignedRect().adjusted(-1, -1, 1, 1)) & picture_.rect()).isEmpty())
-        return;
 
     const QTransform shape(toPicture.a, toPicture.b, toPicture.c, toPicture.d, 0, 0);
     const std::size_t print = fingerprint(art);
@@ -129,7 +126,7 @@ void Painter::addStamp(const stage::Art& art, const stage::Transform& toPicture,
     if (!seen.raster.image.isNull()) {
         stamp.raster = seen.raster;
         stamp.transform = QTransform::fromTranslate(std::round(toPicture.tx), std::round(toPicture.ty));
-    } else if (isOutline && isNew) {
+    } else if (isOutline) {
         stamp.art = art;
         stamp.transform = shape * QTransform::fromTranslate(std::round(toPicture.tx), std::round(toPicture.ty));
     } else {
@@ -188,7 +185,7 @@ std::vector<QRect> Painter::changesSince(const std::vector<Stamp>& before) const
     return areas;
 }
 
-void Painter::repaint(QPainter& painter, const QRect& area) {
+void Painter::repaint(QPainter& painter, const QRect& area) const {
     const auto covers = [&area](const Stamp& stamp) { return stamp.opaque() && stamp.area.contains(area); };
     const auto cover = std::find_if(stamps_.rbegin(), stamps_.rend(), covers);
 
@@ -203,11 +200,11 @@ void Painter::repaint(QPainter& painter, const QRect& area) {
     }
 }
 
-void Painter::paint(QPainter& painter, const Stamp& stamp, const QRect& area) {
+void Painter::paint(QPainter& painter, const Stamp& stamp, const QRect& area) const {
     const auto draw = [&](QPainter& target) {
         target.setTransform(stamp.transform);
         if (stamp.art)
-            drawArt(target, *stamp.art, typeface_, cache_.pictures());
+            drawArt(target, *stamp.art, typeface_);
         else
             target.drawImage(stamp.raster.offset, stamp.raster.image);
     };

@@ -2,8 +2,7 @@
 //
 // Each update flattens the display tree into a list of stamps and compares it with the last one. Art at rest is
 // rasterised once, exactly as it stands, and then copied. Art that is turning or growing is drawn from a raster of
-// about its size, and made sharp when it has come to rest. A panel or a path is drawn as it is only while it is new,
-// since one that changes its shape on every update would otherwise be rasterised on every update.
+// about its size, and made sharp when it has come to rest.
 #pragma once
 
 #include "desktop/Finish.h"
@@ -50,8 +49,8 @@ private:
     void addStamp(const stage::Art& art, const stage::Transform& toPicture, double opacity, const Finish& finish);
     void addFilmStamp(const stage::FilmArt& art, const QRect& area, double opacity, const Finish& finish);
     std::vector<QRect> changesSince(const std::vector<Stamp>& before) const;
-    void repaint(QPainter& painter, const QRect& area);
-    void paint(QPainter& painter, const Stamp& stamp, const QRect& area);
+    void repaint(QPainter& painter, const QRect& area) const;
+    void paint(QPainter& painter, const Stamp& stamp, const QRect& area) const;
 
     const Typeface& typeface_;
     RasterCache cache_;

@@ -1,5 +1,7 @@
 #include "desktop/RasterCache.h"
 
+#include "desktop/Brush.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -41,18 +43,9 @@ bool isOpaque(const QImage& image) {
     return true;
 }
 
-Raster rasterise(const stage::Art& art, const QTransform& shape, const Typeface& typeface, Pictures& pictures) {
+Raster rasterise(const stage::Art& art, const QTransform& shape, const Typeface& typeface) {
     constexpr double kRounding = 1e-6;
-    QRectF reach = shape.mapRect(reachOf(art));
-    if (const auto* picture = std::get_if<stage::PictureArt>(&art)) {
-        // Smoothing reaches a pixel past the ink, and the edge of the raster should lie past that.
-        constexpr double kSmoothing = 2;
-        const QRectF ink = pictures.inkOf(*picture);
-        if (ink.isEmpty())
-            return {};
-        reach &= shape.mapRect(ink).adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
-    }
-    reach.adjust(kRounding, kRounding, -kRounding, -kRounding);
+    const QRectF reach = shape.mapRect(reachOf(art)).adjusted(kRounding, kRounding, -kRounding, -kRounding);
     const QRect area = reach.toAlignedRect() & kFarthest;
     QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
@@ -61,7 +54,7 @@ Raster rasterise(const stage::Art& art, const QTransform& shape, const Typeface&
     {
         QPainter painter(&image);
         painter.setTransform(shape * QTransform::fromTranslate(-area.x(), -area.y()));
-        drawArt(painter, art, typeface, pictures);
+        drawArt(painter, art, typeface);
     }
     const QRect inked = inkedPart(image);
     if (inked.isEmpty())
@@ -99,7 +92,7 @@ Raster RasterCache::get(const stage::Art& art, std::size_t fingerprint, const QT
         asked->second = nowMs_;
     if (const Raster* known = rasters_.object(key))
         return *known;
-    Raster raster = rasterise(art, shape, typeface_, pictures_);
+    Raster raster = rasterise(art, shape, typeface_);
     if (raster.image.sizeInBytes() < kLargeBytes)
         askedAtMs_[key] = nowMs_;
     constexpr qsizetype kOverhead = 512;

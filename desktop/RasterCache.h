@@ -1,7 +1,7 @@
 // Art that has been turned into pixels once, for one size and angle. What was used longest ago makes room.
 #pragma once
 
-#include "desktop/Brush.h"
+#include "desktop/Typeface.h"
 
 #include <QCache>
 #include <QImage>
@@ -28,11 +28,9 @@ public:
     // that has not been asked for lately is dropped. Large ones are slow to make again, and stay.
     void age(double nowMs);
     void clear() { rasters_.clear(); }
-    Pictures& pictures() { return pictures_; }
 
 private:
     const Typeface& typeface_;
-    Pictures pictures_;
     QCache<std::size_t, Raster> rasters_;
     std::unordered_map<std::size_t, double> askedAtMs_; // of the small ones
     double nowMs_ = 0;

@@ -3,10 +3,6 @@
 #include "tests/stage/StageTest.h"
 #include "tests/support/Pupil.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
-#include <QTemporaryDir>
-
 namespace tests {
 namespace {
 
@@ -34,44 +30,6 @@ TEST_F(Painting, RepaintsWhatChangedAndNothingElse) {
     painter.update(stage);
     EXPECT_EQ(painter.picture().pixelColor(50, 10), Qt::white);
     EXPECT_EQ(painter.picture().pixelColor(230, 10), Qt::blue);
-}
-
-// The cast's pieces each ink a corner of a box as large as the figure, whose raster need hold only that corner.
-TEST_F(Painting, APictureThatInksAPartOfItsBoxLooksAsIfDrawnWhole) {
-    const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 240 360">
-        <path d="M150 300 L215 340 L150 330" fill="none" stroke="#2050C0" stroke-width="9" stroke-linejoin="miter"/>
-        <circle cx="190" cy="40" r="6" fill="#000" fill-opacity="0.1"/></svg>)";
-    const QTemporaryDir folder;
-    QFile file(folder.filePath("piece.svg"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(svg);
-    file.close();
-    root.emplace<stage::Drawing>(stage::PictureArt{file.fileName().toStdString(), {20, 30, 300, 360}});
-
-    for (const double scale : {1.0, 2.5}) {
-        const desktop::Typeface typeface;
-        desktop::Painter painter(typeface);
-        painter.fitInto(QSize(qRound(980 * scale), qRound(560 * scale)));
-        painter.update(stage);
-        QImage whole(painter.picture().size(), QImage::Format_RGB32);
-        whole.fill(Qt::white);
-        {
-            QPainter onWhole(&whole);
-            onWhole.setRenderHint(QPainter::Antialiasing);
-            onWhole.scale(scale, scale);
-            QSvgRenderer(svg).render(&onWhole, QRectF(50, 30, 240, 360)); // fitted into the box, in its middle
-        }
-        int worst = 0;
-        for (int y = 0; y < whole.height(); ++y) {
-            for (int x = 0; x < whole.width(); ++x) {
-                const QRgb painted = painter.picture().pixel(x, y);
-                const QRgb drawn = whole.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(painted) - qRed(drawn)),
-                                  std::abs(qGreen(painted) - qGreen(drawn)), std::abs(qBlue(painted) - qBlue(drawn))});
-            }
-        }
-        EXPECT_LE(worst, 2) << "at scale " << scale;
-    }
 }
 
 TEST(PaintingAPage, LeavesNoTraceOfEarlierFrames) {
