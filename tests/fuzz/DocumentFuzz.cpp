@@ -1,22 +1,12 @@
 // Any bytes as the file of a document: it is made, or it fails with a content fault that names where.
 #include "desktop/DocumentKinds.h"
+#include "tools/content/AbsentShell.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace {
-
-class AbsentShell : public shell::ShellApi {
-public:
-    shell::ModuleContext& context() override { return context_; }
-    void goMovie(const std::string&) override {}
-    void exitMovie(const std::string&) override {}
-    void avancePaginas(const std::string&) override {}
-
-private:
-    shell::ModuleContext context_;
-};
 
 class EvenMetrics : public stage::TextMetrics {
 public:
@@ -32,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The real course, cast and widgets, as the program reads them; no voice, sound or film is needed to read one.
     static const scenery::Library library(UNIT4_CONTENT_ROOT, metrics);
     static const shell::DocumentClasses kinds = desktop::documentKinds();
-    AbsentShell shell;
+    tools::AbsentShell shell;
     try {
         const scenery::Data file =
             scenery::Data::parse(std::string(reinterpret_cast<const char*>(data), size), "U4/L1P1.yaml");

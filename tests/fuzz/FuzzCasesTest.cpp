@@ -5,6 +5,7 @@
 #include "desktop/Typeface.h"
 #include "games/GameStore.h"
 #include "shell/api/SoapAnswer.h"
+#include "tools/content/AbsentShell.h"
 #include "tools/pilot/VirtualPorts.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,6 @@ namespace tests {
 namespace {
 
 namespace fs = std::filesystem;
-
-class AbsentShell : public shell::ShellApi {
-public:
-    shell::ModuleContext& context() override { return context_; }
-    void goMovie(const std::string&) override {}
-    void exitMovie(const std::string&) override {}
-    void avancePaginas(const std::string&) override {}
-
-private:
-    shell::ModuleContext context_;
-};
 
 // The name and the bytes of every case of one reader.
 std::vector<std::pair<std::string, std::string>> casesOf(const std::string& reader) {
@@ -51,7 +41,7 @@ TEST(FuzzCases, ADocumentFailsToLoadWithAContentFault) {
     const desktop::Typeface typeface;
     const scenery::Library library(desktop::dataFolder(), typeface);
     const shell::DocumentClasses kinds = desktop::documentKinds();
-    AbsentShell shell;
+    tools::AbsentShell shell;
     for (const auto& [name, yaml] : casesOf("document")) {
         try {
             kinds.make({"U4/case", scenery::Data::parse(yaml, name), library, shell});

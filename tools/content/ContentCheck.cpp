@@ -3,6 +3,7 @@
 #include "desktop/DocumentKinds.h"
 #include "shell/CourseShell.h"
 #include "stage/Stage.h"
+#include "tools/content/AbsentShell.h"
 #include "tools/film/FilmScript.h"
 
 #include <algorithm>
@@ -13,18 +14,6 @@ namespace tools {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Documents are only constructed here, never played.
-class AbsentShell : public shell::ShellApi {
-public:
-    shell::ModuleContext& context() override { return context_; }
-    void goMovie(const std::string&) override {}
-    void exitMovie(const std::string&) override {}
-    void avancePaginas(const std::string&) override {}
-
-private:
-    shell::ModuleContext context_;
-};
 
 // A value that code has put together, as a widget's name, has no line; its fault is then laid on the file being read.
 void attempt(scenery::Inspection& inspection, const std::string& file, const std::function<void()>& read) {
