@@ -16,7 +16,7 @@ public:
     Pilot pilot;
 
     // Waits until the window shows the button as the pilot does: most points of its inside agree, which the thin
-    // rims and the smoothing of another size do not upset, while a button that is still locked differs in most.
+    // rims and the smoothing of another size do not upset, while a locked button differs in far more than a tenth.
     void await(const std::string& name) {
         window.move({2, 2}); // nothing is raised under the pointer
         pilot.stage().movePointer({-1, -1});
