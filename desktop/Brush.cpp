@@ -5,6 +5,9 @@
 #include <QSvgRenderer>
 
 #include <bit>
+#include <mutex>
+#include <span>
+#include <unordered_map>
 
 namespace desktop {
 namespace {
@@ -50,6 +53,57 @@ struct Hasher {
     }
 };
 
+// How a picture's view box fits a box: as large as it can, in the middle.
+QRectF fitted(const QSizeF& viewBox, const Rect& box) {
+    QRectF fit({}, viewBox.scaled(box.width, box.height, Qt::KeepAspectRatio));
+    fit.moveCenter(toQt(box.center()));
+    return fit;
+}
+
+struct Extent {
+    QSizeF viewBox;
+    QRectF inked; // in the view box's units
+};
+
+// Most pictures of the cast fill a small part of a view box that all share, so a raster of the whole box would be
+// mostly empty. The part that a file inks is found once, by drawing it small, with a margin for what is lost there.
+// Art may stray beyond its view box, and is looked for there too.
+Extent extentOf(const std::string& file) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, Extent> extents;
+    {
+        const std::scoped_lock lock(mutex);
+        if (const auto known = extents.find(file); known != extents.end())
+            return known->second;
+    }
+    Extent extent;
+    const auto kept = [&] {
+        const std::scoped_lock lock(mutex);
+        return extents.try_emplace(file, extent).first->second;
+    };
+    QSvgRenderer renderer(QString::fromStdString(file));
+    if (!renderer.isValid() || renderer.viewBoxF().isEmpty())
+        return kept();
+    constexpr double kProbeSide = 384;
+    constexpr int kMarginPixels = 2;
+    extent.viewBox = renderer.viewBoxF().size();
+    const QRectF looked(-QPointF(extent.viewBox.width(), extent.viewBox.height()) / 2, extent.viewBox * 2);
+    const double scale = kProbeSide / std::max(looked.width(), looked.height());
+    QImage probe((looked.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter painter(&probe);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(-looked.topLeft() * scale, extent.viewBox * scale));
+    }
+    const QRect inked = inkedPart(probe);
+    if (!inked.isEmpty()) {
+        const QRectF grown = QRectF(inked.adjusted(-kMarginPixels, -kMarginPixels, kMarginPixels, kMarginPixels));
+        extent.inked = QRectF(grown.topLeft() / scale + looked.topLeft(), grown.size() / scale);
+    }
+    return kept();
+}
+
 struct Drawer {
     QPainter& painter;
     const Typeface& typeface;
@@ -70,9 +124,7 @@ struct Drawer {
         QSvgRenderer renderer(svg);
         if (!renderer.isValid())
             return;
-        QRectF fitted({}, renderer.viewBoxF().size().scaled(art.box.width, art.box.height, Qt::KeepAspectRatio));
-        fitted.moveCenter(toQt(art.box.center()));
-        renderer.render(&painter, fitted);
+        renderer.render(&painter, fitted(renderer.viewBoxF().size(), art.box));
     }
 
     void operator()(const PanelArt& art) const {
@@ -111,9 +163,36 @@ QPainterPath toQt(const stage::PathArt& art) {
     return path;
 }
 
+QRect inkedPart(const QImage& image) {
+    QRect inked;
+    const auto isInk = [](QRgb pixel) { return pixel != 0; };
+    for (int y = 0; y < image.height(); ++y) {
+        const std::span row(reinterpret_cast<const QRgb*>(image.constScanLine(y)),
+                            static_cast<std::size_t>(image.width()));
+        const auto first = std::ranges::find_if(row, isInk);
+        if (first != row.end()) {
+            const auto end = std::find_if(row.rbegin(), row.rend(), isInk).base();
+            inked |= QRect(static_cast<int>(first - row.begin()), y, static_cast<int>(end - first), 1);
+        }
+    }
+    return inked;
+}
+
 QRectF reachOf(const stage::Art& art) {
     const auto* text = std::get_if<TextArt>(&art);
     return toQt(boundsOf(art).grown(text != nullptr ? text->font.size / 4 : 0));
+}
+
+QRectF inkedReachOf(const stage::Art& art) {
+    if (const auto* picture = std::get_if<PictureArt>(&art)) {
+        const Extent extent = extentOf(picture->file);
+        if (extent.inked.isEmpty())
+            return {};
+        const QRectF fit = fitted(extent.viewBox, picture->box);
+        const double scale = fit.width() / extent.viewBox.width();
+        return QRectF(fit.topLeft() + extent.inked.topLeft() * scale, extent.inked.size() * scale) & toQt(picture->box);
+    }
+    return reachOf(art);
 }
 
 std::size_t fingerprint(const stage::Art& art) {

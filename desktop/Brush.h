@@ -3,6 +3,7 @@
 
 #include "desktop/Typeface.h"
 
+#include <QImage>
 #include <QPainterPath>
 
 class QPainter;
@@ -13,6 +14,10 @@ QTransform toQt(const stage::Transform& transform);
 QPainterPath toQt(const stage::PathArt& art);
 // All that the art may cover; letters reach a little beyond their box.
 QRectF reachOf(const stage::Art& art);
+// The same, with a picture cut down to the part that it inks, which takes longer to know.
+QRectF inkedReachOf(const stage::Art& art);
+// The smallest rectangle that holds all pixels that are not fully transparent.
+QRect inkedPart(const QImage& image);
 // Equal for pieces that look the same, in every run of the program.
 std::size_t fingerprint(const stage::Art& art);
 

@@ -94,13 +94,23 @@ FilmReel::Still FilmReel::decode(std::size_t number, stage::PixelSize size) {
     scaler_.reset(sws_getCachedContext(scaler_.release(), frame_->width, frame_->height,
                                        static_cast<AVPixelFormat>(frame_->format), size.width, size.height,
                                        AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
-    QImage image(size.width + kRowPadding, size.height, QImage::Format_RGB32);
+    const QSize wanted(size.width + kRowPadding, size.height);
+    const auto unheld = [](const QImage& canvas) { return canvas.isNull() || canvas.isDetached(); };
+    auto canvas =
+        std::ranges::find_if(canvases_, [&](const QImage& one) { return unheld(one) && one.size() == wanted; });
+    if (canvas == canvases_.end()) {
+        canvas = std::ranges::find_if(canvases_, unheld);
+        if (canvas == canvases_.end())
+            canvas = canvases_.begin();
+        *canvas = QImage(wanted, QImage::Format_RGB32);
+    }
+    QImage& image = *canvas;
     if (!scaler_ || image.isNull())
         return {.number = number};
     const std::array<std::uint8_t*, 4> planes{image.bits()};
     const std::array<int, 4> strides{static_cast<int>(image.bytesPerLine())};
     sws_scale(scaler_.get(), frame_->data, frame_->linesize, 0, frame_->height, planes.data(), strides.data());
-    return {std::move(image), number};
+    return {image, number};
 }
 
 } // namespace desktop

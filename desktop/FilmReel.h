@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -48,6 +49,8 @@ private:
     std::size_t nextPacket_ = 0;
     AvFrame frame_{av_frame_alloc()};
     std::unique_ptr<SwsContext, void (*)(SwsContext*)> scaler_;
+    // Pictures are drawn into whichever of these nobody holds any more, so that a film at play asks for no memory.
+    std::array<QImage, 3> canvases_;
 };
 
 } // namespace desktop

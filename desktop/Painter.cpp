@@ -1,6 +1,7 @@
 #include "desktop/Painter.h"
 
 #include "desktop/Brush.h"
+#include "desktop/Threads.h"
 
 #include <QPainter>
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr double kRestMs = 120;
 constexpr double kLeastOpacity = 1.0 / 255;
+// A large part of the picture is painted in strips of about this size, side by side.
+constexpr int kStripPixels = 1 << 17;
 
 // A scale from a short ladder, at or above what the transform needs.
 double rungFor(const QTransform& transform, double pictureScale) {
@@ -52,8 +55,7 @@ private:
 };
 
 bool Painter::Stamp::opaque() const {
-    return !art && !raster.image.hasAlphaChannel() && opacity == 1 && transform.type() <= QTransform::TxTranslate &&
-           finish.keepsShape();
+    return !art && raster.opaque && opacity == 1 && transform.type() <= QTransform::TxTranslate && finish.keepsShape();
 }
 
 void Painter::fitInto(QSize room) {
@@ -69,25 +71,49 @@ void Painter::fitInto(QSize room) {
 
 QRegion Painter::update(stage::Stage& stage) {
     nowMs_ = stage.now();
-    cache_.age(nowMs_);
-    seenBefore_ = std::exchange(seen_, {});
-    const std::vector<Stamp> before = std::exchange(stamps_, {});
+    cache_.startPicture(nowMs_);
+    // The containers of the last picture are kept for the next, which saves finding room for them at every frame.
+    std::swap(seenBefore_, seen_);
+    seen_.clear();
+    std::swap(before_, stamps_);
+    stamps_.clear();
     collect(stage.root(),
             stage::Transform::of({}, picture_.width() / stage::kStageRect.width,
                                  picture_.height() / stage::kStageRect.height, 0),
             1, {});
     seenBefore_.clear();
+    settleStamps();
 
     QRegion changed;
-    const std::vector<QRect> areas = std::exchange(fresh_, false) ? std::vector{picture_.rect()} : changesSince(before);
+    const std::vector<QRect> areas =
+        std::exchange(fresh_, false) ? std::vector{picture_.rect()} : changesSince(before_);
+    before_.clear();
     if (areas.empty())
         return changed;
-    QPainter painter(&picture_);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The parts do not overlap, so several threads can paint them at once, each through a view of its own.
+    std::vector<QRect> parts;
     for (const QRect& area : areas) {
-        repaint(painter, area);
-        changed += area;
+        const int strips = std::clamp(area.width() * area.height() / kStripPixels, 1, area.height());
+        for (int strip = 0; strip < strips; ++strip) {
+            const int top = area.top() + area.height() * strip / strips;
+            parts.emplace_back(area.left(), top, area.width(), area.top() + area.height() * (strip + 1) / strips - top);
+        }
     }
+    uchar* const pixels = picture_.bits();
+    const auto paintPart = [&](std::size_t index) {
+        QImage view(pixels, picture_.width(), picture_.height(), picture_.bytesPerLine(), picture_.format());
+        QPainter painter(&view);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        repaint(painter, parts[index]);
+    };
+    // Qt shares out no fill of fewer rows than this, so a blink is painted where it is asked for.
+    constexpr int kFewRows = 90;
+    if (parts.size() == 1 && parts.front().height() < kFewRows)
+        paintPart(0);
+    else
+        onPoolThread([&] { runTogether(parts.size(), paintPart); });
+    for (const QRect& area : areas)
+        changed += area;
     return changed;
 }
 
@@ -121,28 +147,50 @@ void Painter::addStamp(const stage::Art& art, const stage::Transform& toPicture,
     Seen& seen = seen_.try_emplace(key, known != seenBefore_.end() ? known->second : Seen{nowMs_}).first->second;
 
     Stamp stamp{0, {}, opacity, {}, {}, {}, finish};
-    if (seen.raster.image.isNull() && (cache_.has(key) || nowMs_ - seen.sinceMs >= kRestMs || (isNew && !isOutline)))
-        seen.raster = cache_.get(art, print, shape);
     if (!seen.raster.image.isNull()) {
         stamp.raster = seen.raster;
+        stamp.transform = QTransform::fromTranslate(std::round(toPicture.tx), std::round(toPicture.ty));
+    } else if (cache_.has(key) || nowMs_ - seen.sinceMs >= kRestMs || (isNew && !isOutline)) {
+        stamp.wanted = cache_.want(art, print, shape);
         stamp.transform = QTransform::fromTranslate(std::round(toPicture.tx), std::round(toPicture.ty));
     } else if (isOutline) {
         stamp.art = art;
         stamp.transform = shape * QTransform::fromTranslate(std::round(toPicture.tx), std::round(toPicture.ty));
     } else {
         const double rung = rungFor(transform, picture_.width() / stage::kStageRect.width);
-        stamp.raster = cache_.get(art, print, QTransform::fromScale(rung, rung));
+        stamp.wanted = cache_.want(art, print, QTransform::fromScale(rung, rung));
         stamp.transform = QTransform::fromScale(1 / rung, 1 / rung) * transform;
     }
-
-    const QRectF covered = stamp.art ? reachOf(art) : QRectF(stamp.raster.offset, stamp.raster.image.size());
     const int fringe = stamp.art || stamp.transform.type() > QTransform::TxTranslate ? 1 : 0;
-    stamp.area =
-        finish.reach(stamp.transform.mapRect(covered).toAlignedRect().adjusted(-fringe, -fringe, fringe, fringe)) &
-        picture_.rect();
     stamp.look = qHashMulti(key, stamp.transform, stamp.opacity, fringe, finish.hash());
-    if (!covered.isEmpty())
-        stamps_.push_back(std::move(stamp));
+    if (!stamp.wanted)
+        stamp.area = areaOf(stamp);
+    stamps_.push_back(std::move(stamp));
+}
+
+QRect Painter::areaOf(const Stamp& stamp) const {
+    const QRectF covered = stamp.art ? reachOf(*stamp.art) : QRectF(stamp.raster.offset, stamp.raster.image.size());
+    if (covered.isEmpty())
+        return {};
+    const int fringe = stamp.art || stamp.transform.type() > QTransform::TxTranslate ? 1 : 0;
+    return stamp.finish.reach(
+               stamp.transform.mapRect(covered).toAlignedRect().adjusted(-fringe, -fringe, fringe, fringe)) &
+           picture_.rect();
+}
+
+// Has the wanted rasters made, all at once, and hands them to their stamps.
+void Painter::settleStamps() {
+    if (cache_.hasOrders())
+        onPoolThread([this] { cache_.make(); });
+    for (Stamp& stamp : stamps_) {
+        if (!stamp.wanted)
+            continue;
+        stamp.raster = cache_.get(*stamp.wanted);
+        stamp.area = areaOf(stamp);
+        if (const auto seen = seen_.find(*stamp.wanted); seen != seen_.end())
+            seen->second.raster = stamp.raster;
+    }
+    std::erase_if(stamps_, [](const Stamp& stamp) { return stamp.area.isEmpty(); });
 }
 
 // The decoder scales the picture. Its pixels are only borrowed, and are not looked at after this update.
@@ -156,6 +204,7 @@ void Painter::addFilmStamp(const stage::FilmArt& art, const QRect& area, double 
     stamp.finish = finish;
     stamp.opacity = opacity;
     stamp.raster.image = QImage(still.pixels, width, height, still.bytesPerRow, QImage::Format_RGB32);
+    stamp.raster.opaque = true;
     stamp.transform = QTransform::fromScale(1.0 * area.width() / width, 1.0 * area.height() / height) *
                       QTransform::fromTranslate(area.x(), area.y());
     stamp.look = qHashMulti(still.number, art.film, stamp.transform, width, opacity, finish.hash());

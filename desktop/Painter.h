@@ -34,6 +34,7 @@ private:
         Raster raster;
         std::optional<stage::Art> art; // drawn directly, in place of a raster
         Finish finish;
+        std::optional<std::size_t> wanted{}; // the key of a raster still to be made
 
         // Whether it hides all that lies below its area.
         bool opaque() const;
@@ -47,6 +48,8 @@ private:
 
     void collect(const stage::Node& node, const stage::Transform& above, double opacity, const Finish& outer);
     void addStamp(const stage::Art& art, const stage::Transform& toPicture, double opacity, const Finish& finish);
+    QRect areaOf(const Stamp& stamp) const;
+    void settleStamps();
     void addFilmStamp(const stage::FilmArt& art, const QRect& area, double opacity, const Finish& finish);
     std::vector<QRect> changesSince(const std::vector<Stamp>& before) const;
     void repaint(QPainter& painter, const QRect& area) const;
@@ -58,7 +61,8 @@ private:
     bool fresh_ = true;
     double nowMs_ = 0;
     std::vector<Stamp> stamps_;
-    Sightings seen_; // by fingerprint, and by raster key
+    std::vector<Stamp> before_; // those of the last picture, while it is compared
+    Sightings seen_;            // by fingerprint, and by raster key
     Sightings seenBefore_;
 };
 

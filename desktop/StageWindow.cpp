@@ -111,7 +111,12 @@ void StageWindow::paintEvent(QPaintEvent* event) {
     const QRectF area = pictureArea();
     for (const QRect& border : event->region() - area.toRect().adjusted(1, 1, -1, -1))
         painter.fillRect(border, QColor(kSurround));
-    painter.drawImage(area, painter_.picture());
+    // Only the parts to be painted are copied: given the whole picture, Qt would copy all of it at every blink.
+    const double ratio = devicePixelRatio();
+    for (const QRect& part : event->region() & area.toAlignedRect()) {
+        const QPointF corner = (QPointF(part.topLeft()) - area.topLeft()) * ratio;
+        painter.drawImage(QRectF(part), painter_.picture(), QRectF(corner, QSizeF(part.size()) * ratio));
+    }
 }
 
 bool StageWindow::event(QEvent* event) {
