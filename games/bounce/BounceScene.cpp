@@ -133,9 +133,10 @@ void BounceScene::act(const BounceWorld::Happening& happening, const BounceWorld
     }
 }
 
+// The hero rests on its first frame, so its jump plays over again only by way of that frame.
 void BounceScene::leap() {
     spinHero();
-    hero_.gotoAndPlay(1);
+    hero_.restart();
 }
 
 void BounceScene::freezeHero() {

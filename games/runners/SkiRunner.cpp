@@ -53,10 +53,10 @@ SkiRunner::SkiRunner(const shell::DocumentSource& source)
     onFrame(kSetupFrame, [this] { channel_ski_ = snd_ski_.play(*this); });
 }
 
+// The points of the last game stay on show until the first hit of this one.
 void SkiRunner::onStart() {
     x_pos_ = hero().x;
     y_pos_ = 0;
-    showScore();
 }
 
 void SkiRunner::step() {

@@ -192,6 +192,7 @@ TEST_F(BouncePage, TheHitBoxesFollowTheSpinAndTheSquash) {
     };
     pilot.runUntil([&] { return squashed() != world().mushrooms.end(); }, 20);
     ASSERT_GT(world().hero.spin, 0);
+    EXPECT_TRUE(pilot.get<stage::Clip>("hero").playing()) << "it kicks at every bounce";
     expectDrawnAt(world().heroBox(), pilot.get("hero"));
     const auto& parts = pilot.get("all_mc").children();
     const auto mushroom = std::ranges::find(parts, squashed()->x, &stage::Node::x);
