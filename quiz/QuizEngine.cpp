@@ -66,7 +66,9 @@ QuizEngine::QuizEngine(const shell::DocumentSource& source, const std::string& p
 
 void QuizEngine::addBlock(std::size_t index) {
     const QuestionBlock& block = blocks_[index];
-    setLabel(label("p", index), block.setup);
+    // Only the intro plays into the first question, so nothing needs to find it by a label.
+    if (index > 0)
+        setLabel(label("p", index), block.setup);
     setLabel(label("bien", index), block.right());
     setLabel(label("mal", index), block.wrong);
 
