@@ -72,16 +72,15 @@ void Painter::fitInto(QSize room) {
 QRegion Painter::update(stage::Stage& stage) {
     nowMs_ = stage.now();
     cache_.startPicture(nowMs_);
-    // The containers of the last picture are kept for the next, which saves finding room for them at every frame.
-    std::swap(seenBefore_, seen_);
-    seen_.clear();
+    ++pictures_;
+    // The stamps of the last picture are kept for the next, which saves finding room for them at every frame.
     std::swap(before_, stamps_);
     stamps_.clear();
     collect(stage.root(),
             stage::Transform::of({}, picture_.width() / stage::kStageRect.width,
                                  picture_.height() / stage::kStageRect.height, 0),
             1, {});
-    seenBefore_.clear();
+    std::erase_if(seen_, [this](const auto& entry) { return entry.second.picture != pictures_; });
     settleStamps();
 
     QRegion changed;
@@ -140,11 +139,9 @@ void Painter::addStamp(const stage::Art& art, const stage::Transform& toPicture,
     const QTransform shape(toPicture.a, toPicture.b, toPicture.c, toPicture.d, 0, 0);
     const std::size_t print = fingerprint(art);
     const std::size_t key = RasterCache::keyOf(print, shape);
-    const auto known = seenBefore_.find(key);
-    const bool isNew = !seenBefore_.contains(print);
+    const bool isNew = !sight(print).second;
     const bool isOutline = std::holds_alternative<stage::PanelArt>(art) || std::holds_alternative<stage::PathArt>(art);
-    seen_.try_emplace(print, Seen{nowMs_});
-    Seen& seen = seen_.try_emplace(key, known != seenBefore_.end() ? known->second : Seen{nowMs_}).first->second;
+    Seen& seen = sight(key).first;
 
     Stamp stamp{0, {}, opacity, {}, {}, {}, finish};
     if (!seen.raster.image.isNull()) {
@@ -166,6 +163,14 @@ void Painter::addStamp(const stage::Art& art, const stage::Transform& toPicture,
     if (!stamp.wanted)
         stamp.area = areaOf(stamp);
     stamps_.push_back(std::move(stamp));
+}
+
+std::pair<Painter::Seen&, bool> Painter::sight(std::size_t what) {
+    const auto [entry, added] = seen_.try_emplace(what, nowMs_);
+    Seen& seen = entry->second;
+    if (seen.picture != pictures_)
+        seen.pictureBefore = std::exchange(seen.picture, pictures_);
+    return {seen, !added && seen.pictureBefore + 1 == pictures_};
 }
 
 QRect Painter::areaOf(const Stamp& stamp) const {

@@ -42,10 +42,14 @@ private:
     struct Seen {
         double sinceMs;
         Raster raster{}; // held here too, so that the cache's bound never costs what is on show
+        std::uint64_t picture = 0; // the last picture in which it was seen
+        std::uint64_t pictureBefore = 0;
     };
     using Sightings = std::unordered_map<std::size_t, Seen>;
     class Collector;
 
+    // Notes that `what` is in this picture, and tells whether it was in the last one.
+    std::pair<Seen&, bool> sight(std::size_t what);
     void collect(const stage::Node& node, const stage::Transform& above, double opacity, const Finish& outer);
     void addStamp(const stage::Art& art, const stage::Transform& toPicture, double opacity, const Finish& finish);
     QRect areaOf(const Stamp& stamp) const;
@@ -62,8 +66,8 @@ private:
     double nowMs_ = 0;
     std::vector<Stamp> stamps_;
     std::vector<Stamp> before_; // those of the last picture, while it is compared
-    Sightings seen_;            // by fingerprint, and by raster key
-    Sightings seenBefore_;
+    Sightings seen_;            // by fingerprint, and by raster key, of this picture and the last
+    std::uint64_t pictures_ = 0;
 };
 
 } // namespace desktop
