@@ -93,10 +93,8 @@ QRegion Painter::update(stage::Stage& stage) {
     std::vector<QRect> parts;
     for (const QRect& area : areas) {
         const int strips = std::clamp(area.width() * area.height() / kStripPixels, 1, area.height());
-        for (int strip = 0; strip < strips; ++strip) {
-            const int top = area.top() + area.height() * strip / strips;
-            parts.emplace_back(area.left(), top, area.width(), area.top() + area.height() * (strip + 1) / strips - top);
-        }
+        for (const auto [top, rows] : shareRows(area.height(), strips))
+            parts.emplace_back(area.left(), area.top() + top, area.width(), rows);
     }
     uchar* const pixels = picture_.bits();
     const auto paintPart = [&](std::size_t index) {

@@ -118,10 +118,8 @@ void RasterCache::make() {
         pixels.push_back(image.bits());
         const int count = std::clamp(static_cast<int>(qsizetype{area.width()} * area.height() / kBandPixels), 1,
                                      std::max(1, area.height() / kLeastBandRows));
-        for (int band = 0; band < count && !image.isNull(); ++band) {
-            const int top = area.height() * band / count;
-            bands.push_back({images.size() - 1, top, area.height() * (band + 1) / count - top});
-        }
+        for (const auto [top, rows] : shareRows(area.height(), image.isNull() ? 0 : count))
+            bands.push_back({images.size() - 1, top, rows});
     }
 
     runTogether(bands.size(), [&](std::size_t index) {

@@ -37,4 +37,13 @@ void runTogether(std::size_t count, const std::function<void(std::size_t)>& job)
     finished.acquire(helpers);
 }
 
+std::vector<Rows> shareRows(int rows, int parts) {
+    std::vector<Rows> runs;
+    for (int part = 0; part < parts; ++part) {
+        const int top = rows * part / parts;
+        runs.push_back({top, rows * (part + 1) / parts - top});
+    }
+    return runs;
+}
+
 } // namespace desktop

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace desktop {
 
@@ -13,5 +14,14 @@ void onPoolThread(const std::function<void()>& work);
 // Runs `count` jobs on this thread and on up to three free threads of the pool. A helper that cannot start at once
 // is not waited for, so this never waits on a pool that it fills itself.
 void runTogether(std::size_t count, const std::function<void(std::size_t)>& job);
+
+// A run of rows, counted from the top of an image.
+struct Rows {
+    int top;
+    int count;
+};
+
+// Shares `rows` rows out into `parts` runs, each as long as the others or one row longer, from the top down.
+std::vector<Rows> shareRows(int rows, int parts);
 
 } // namespace desktop

@@ -47,7 +47,7 @@ void LoginScreen::validaLogin() {
 void LoginScreen::validaUrlUsuario(const Credentials& typed) {
     const auto located = [this, typed](const SoapValue& response) {
         const std::string answer = response[0].value(0).value_or("");
-        if (!answer.empty() && readsAs(answer, 0))
+        if (trimmed(answer) == "0")
             return refuse(unknownUser_);
         const auto endpoint = webAddress(answer);
         if (!endpoint)

@@ -197,6 +197,7 @@ void UnitMenu::pulsadoQ(int lesson) {
 }
 
 void UnitMenu::pulsadoPostTest() {
+    shell_.get<Clip>("animaMano1").gotoAndStop("fin");
     openModule(postTestUnit_, kPostTestCode, "POSTTEST/first_evaluation_5");
 }
 

@@ -56,6 +56,7 @@ private:
     int saveFrame_;
     std::string exitLabel_;
     shell::ModuleContext module_; // as it stood at the set-up frame
+    // A newer time report supersedes an older one, whose answer would otherwise play the page on a second time.
     shell::SoapCall report_{*this};
     long Tini_ = 0;
     std::optional<int> origFR_;

@@ -5,15 +5,12 @@
 #include <charconv>
 
 namespace shell {
-namespace {
 
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\n";
     text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
     return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }
-
-} // namespace
 
 bool readsAs(const PlatformValue& value, int number) {
     if (!value)

@@ -12,6 +12,8 @@ using PlatformValue = std::optional<std::string>;
 
 // Blanks around the digits do not count and an empty text reads as 0. What is absent or no number equals nothing.
 bool readsAs(const PlatformValue& value, int number);
+// The text without the blanks around it.
+std::string_view trimmed(std::string_view text);
 
 // The items of a list of done pages, untrimmed.
 std::vector<std::string> splitAtCommas(std::string_view list);

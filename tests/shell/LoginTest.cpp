@@ -61,6 +61,7 @@ TEST(Login, EndsEveryFailureInItsMessageAndThenStillWorks) {
          std::initializer_list<Failure>{{"obtieneWSUsuario", Fate::answered("<html>"), 4},
                                         {"obtieneWSUsuario", Fate::answered(soapAnswer("file:///etc/passwd")), 4},
                                         {"obtieneWSUsuario", Fate::answered(soapAnswer("")), 4},
+                                        {"obtieneWSUsuario", Fate::answered(soapAnswer("0.0")), 4},
                                         {"login", Fate::lost(), 4},
                                         {"login", Fate::answered(kFault), 4},
                                         {"login", Fate::answered("nonsense"), 5},
