@@ -24,7 +24,7 @@ void OptionClip::presionado() {
     if (totalFrames() == kDirect)
         actions_.chosen();
     else
-        restart();
+        gotoAndPlay("in"); // from "in" itself, nothing runs again: a wrong picture resting there stays quiet
 }
 
 } // namespace activities

@@ -64,7 +64,8 @@ TEST_P(QuestionPage, EveryWrongAnswerGetsFeedbackAndLeavesTheQuestionOpen) {
     pupil.choose(kWrong);
     EXPECT_TRUE(pupil.shows("Try again!"));
     pupil.runFrames(3);
-    pupil.choose(kWrong);
+    // Another where there is one, since a wrong picture of L2P4 clicked again stays quiet.
+    pupil.choose(kWrong, std::min<std::size_t>(1, pupil.options(kWrong).size() - 1));
     pupil.run(20);
 
     EXPECT_THAT(linesHeard(pupil), testing::IsSupersetOf({"Try again!", "Look again!"}));
@@ -213,6 +214,19 @@ TEST(ListeningHunt, ARoundLoopsUntilItsThirdWord) {
     pupil.heard();
     pupil.run(1);
     EXPECT_THAT(linesHeard(pupil), Contains(HasSubstr("months of fall")));
+}
+
+TEST(ListeningHunt, AWrongPictureClickedAgainWhileItRestsSaysNothing) {
+    Answering pupil("U4/L2P4");
+    pupil.awaitQuestion();
+    pupil.choose(kWrong);
+    pupil.run(4);
+    EXPECT_FALSE(pupil.heard().empty());
+    pupil.choose(kWrong);
+    pupil.run(4);
+    EXPECT_THAT(pupil.heard(), IsEmpty());
+    pupil.choose(kWrong, 1);
+    EXPECT_FALSE(pupil.heard().empty()) << "another wrong picture still answers";
 }
 
 TEST(QuestionContent, AQuestionThatCannotBeAnsweredIsRefused) {
