@@ -129,14 +129,19 @@ void LessonPage::unloader() {
 }
 
 void LessonPage::pausa() {
+    if (stage().frameRate() > 0)
+        pausedRate_ = static_cast<int>(stage().frameRate());
     stage().setFrameRate(0);
     stopAll();
     get("paused").visible = true;
 }
 
 // The page itself always plays on, also past a wait point. Its clips do so only if a pause stopped them.
+// The pace that the pause found comes back, which is not always the page bar's: a game played again from its results
+// runs faster than the page ran when the bar came in.
 void LessonPage::tocar() {
-    restoreFrameRate();
+    if (stage().frameRate() == 0)
+        stage().setFrameRate(pausedRate_.value_or(origFR_.value_or(0)));
     playAll();
     play();
     get("paused").visible = false;

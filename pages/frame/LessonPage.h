@@ -60,6 +60,7 @@ private:
     shell::SoapCall report_{*this};
     long Tini_ = 0;
     std::optional<int> origFR_;
+    std::optional<int> pausedRate_;
 };
 
 } // namespace pages

@@ -128,6 +128,11 @@ TEST_F(BouncePage, PlayAfterBackStartsOverButNotBetweenGameOverAndItsResults) {
     pilot.click("txt_max_score");
     pilot.click("btn_play");
     EXPECT_EQ(pilot.textOf("timeLeft_txt"), "90");
+    const double pace = pilot.stage().frameRate();
+    pilot.click("pause_btn");
+    pilot.click("play_btn");
+    pilot.click("play_btn");
+    EXPECT_EQ(pilot.stage().frameRate(), pace) << "the game played again keeps its pace through a pause";
     expectPageFinishes(pilot, kPage);
 }
 
