@@ -11,9 +11,10 @@ constexpr double kFirstFrameMs = 100;
 constexpr double kFrameMs = 8;
 constexpr double kBusyFrameMs = 12;
 
-// The pages with a film, and the three arcade games.
+// The film pages and the three arcade games. The question, drag and typed pages 6 that show a film before their
+// questions keep the aim of the other pages.
 bool isBusy(const std::string& path) {
-    return std::regex_search(path, std::regex("L[1-6]P[56]|L[245]P7"));
+    return std::regex_search(path, std::regex("L[1-6]P5|L[245]P7"));
 }
 
 void measure(const std::string& path) {

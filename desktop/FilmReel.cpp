@@ -1,6 +1,7 @@
 #include "desktop/FilmReel.h"
 
 extern "C" {
+#include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
 
@@ -16,6 +17,8 @@ constexpr std::int64_t kMostBytes = std::int64_t{256} << 20;
 constexpr double kRoundingMs = 1;
 // The scaler writes whole vectors, so each row needs room beyond its end.
 constexpr int kRowPadding = 16;
+// Decoding and scaling share each picture out among a few threads of their own.
+constexpr int kScalerThreads = 4;
 
 } // namespace
 
@@ -91,9 +94,24 @@ bool FilmReel::windTo(std::int64_t time) {
 FilmReel::Still FilmReel::decode(std::size_t number, stage::PixelSize size) {
     if (number >= count() || !windTo(times_[number]))
         return {.number = number};
-    scaler_.reset(sws_getCachedContext(scaler_.release(), frame_->width, frame_->height,
-                                       static_cast<AVPixelFormat>(frame_->format), size.width, size.height,
-                                       AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    if (!scaler_ || scaledFrom_ != std::tuple{frame_->width, frame_->height, frame_->format} || scaledTo_ != size) {
+        scaledFrom_ = {frame_->width, frame_->height, frame_->format};
+        scaledTo_ = size;
+        scaler_.reset(sws_alloc_context());
+        for (const auto& [name, value] : {std::pair{"srcw", frame_->width},
+                                          {"srch", frame_->height},
+                                          {"src_format", frame_->format},
+                                          {"dstw", size.width},
+                                          {"dsth", size.height},
+                                          {"dst_format", int{AV_PIX_FMT_RGB32}},
+                                          {"sws_flags", SWS_BILINEAR},
+                                          {"threads", kScalerThreads}}) {
+            if (scaler_ && av_opt_set_int(scaler_.get(), name, value, 0) < 0)
+                scaler_.reset();
+        }
+        if (scaler_ && sws_init_context(scaler_.get(), nullptr, nullptr) < 0)
+            scaler_.reset();
+    }
     const QSize wanted(size.width + kRowPadding, size.height);
     const auto unheld = [](const QImage& canvas) { return canvas.isNull() || canvas.isDetached(); };
     auto canvas =
@@ -107,9 +125,17 @@ FilmReel::Still FilmReel::decode(std::size_t number, stage::PixelSize size) {
     QImage& image = *canvas;
     if (!scaler_ || image.isNull())
         return {.number = number};
-    const std::array<std::uint8_t*, 4> planes{image.bits()};
-    const std::array<int, 4> strides{static_cast<int>(image.bytesPerLine())};
-    sws_scale(scaler_.get(), frame_->data, frame_->linesize, 0, frame_->height, planes.data(), strides.data());
+    // The scaler writes straight into the canvas, which it is lent without being given.
+    AvFrame target(av_frame_alloc());
+    target->buf[0] = av_buffer_create(image.bits(), static_cast<std::size_t>(image.sizeInBytes()),
+                                      [](void*, std::uint8_t*) {}, nullptr, 0);
+    target->data[0] = image.bits();
+    target->linesize[0] = static_cast<int>(image.bytesPerLine());
+    target->width = size.width;
+    target->height = size.height;
+    target->format = AV_PIX_FMT_RGB32;
+    if (target->buf[0] == nullptr || sws_scale_frame(scaler_.get(), target.get(), frame_.get()) < 0)
+        return {.number = number};
     return {image, number};
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 struct SwsContext;
@@ -49,6 +50,8 @@ private:
     std::size_t nextPacket_ = 0;
     AvFrame frame_{av_frame_alloc()};
     std::unique_ptr<SwsContext, void (*)(SwsContext*)> scaler_;
+    std::tuple<int, int, int> scaledFrom_{}; // the width, height and format of the decoded pictures
+    stage::PixelSize scaledTo_{};
     // Pictures are drawn into whichever of these nobody holds any more, so that a film at play asks for no memory.
     std::array<QImage, 3> canvases_;
 };

@@ -4,6 +4,8 @@ namespace desktop {
 namespace {
 
 constexpr std::int64_t kMostPixels = 4096 * 2304;
+// A few pictures are decoded at once, each on a thread of the decoder's own, which also readies the next ones.
+constexpr int kDecoderThreads = 4;
 
 } // namespace
 
@@ -31,6 +33,7 @@ std::optional<MediaTrack> MediaTrack::open(const std::string& file, AVMediaType 
         return std::nullopt;
     track.decoder_->max_pixels = kMostPixels;
     track.decoder_->pkt_timebase = track.stream_->time_base;
+    track.decoder_->thread_count = kDecoderThreads;
     if (avcodec_open2(track.decoder(), codec, nullptr) != 0)
         return std::nullopt;
     return track;
