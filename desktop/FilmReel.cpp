@@ -127,8 +127,8 @@ FilmReel::Still FilmReel::decode(std::size_t number, stage::PixelSize size) {
         return {.number = number};
     // The scaler writes straight into the canvas, which it is lent without being given.
     AvFrame target(av_frame_alloc());
-    target->buf[0] = av_buffer_create(image.bits(), static_cast<std::size_t>(image.sizeInBytes()),
-                                      [](void*, std::uint8_t*) {}, nullptr, 0);
+    target->buf[0] = av_buffer_create(
+        image.bits(), static_cast<std::size_t>(image.sizeInBytes()), [](void*, std::uint8_t*) {}, nullptr, 0);
     target->data[0] = image.bits();
     target->linesize[0] = static_cast<int>(image.bytesPerLine());
     target->width = size.width;

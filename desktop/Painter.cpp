@@ -164,7 +164,7 @@ void Painter::addStamp(const stage::Art& art, const stage::Transform& toPicture,
 }
 
 std::pair<Painter::Seen&, bool> Painter::sight(std::size_t what) {
-    const auto [entry, added] = seen_.try_emplace(what, nowMs_);
+    const auto [entry, added] = seen_.try_emplace(what, Seen{nowMs_});
     Seen& seen = entry->second;
     if (seen.picture != pictures_)
         seen.pictureBefore = std::exchange(seen.picture, pictures_);

@@ -41,7 +41,7 @@ private:
     };
     struct Seen {
         double sinceMs;
-        Raster raster{}; // held here too, so that the cache's bound never costs what is on show
+        Raster raster{};           // held here too, so that the cache's bound never costs what is on show
         std::uint64_t picture = 0; // the last picture in which it was seen
         std::uint64_t pictureBefore = 0;
     };
