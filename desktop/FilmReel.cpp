@@ -17,7 +17,7 @@ constexpr std::int64_t kMostBytes = std::int64_t{256} << 20;
 constexpr double kRoundingMs = 1;
 // The scaler writes whole vectors, so each row needs room beyond its end.
 constexpr int kRowPadding = 16;
-// Decoding and scaling share each picture out among a few threads of their own.
+// The scaler shares each picture out among a few threads of its own.
 constexpr int kScalerThreads = 4;
 
 } // namespace

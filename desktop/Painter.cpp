@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <span>
 
 namespace desktop {
 namespace {
@@ -214,15 +216,25 @@ void Painter::addFilmStamp(const stage::FilmArt& art, const QRect& area, double 
     stamps_.push_back(std::move(stamp));
 }
 
-// A stamp has changed the picture if it is new, gone, or out of its old order.
+// A stamp has changed the picture if it is new, gone, or out of its old order. Most pictures begin and end as the
+// last one did, so only the stamps between are matched up by their looks.
 std::vector<QRect> Painter::changesSince(const std::vector<Stamp>& before) const {
-    std::unordered_multimap<std::size_t, std::size_t> unmatched;
-    for (std::size_t index = before.size(); index-- > 0;)
-        unmatched.emplace(before[index].look, index);
+    std::span<const Stamp> now(stamps_);
+    std::span<const Stamp> then(before);
+    const auto head = std::ranges::mismatch(now, then, {}, &Stamp::look, &Stamp::look);
+    now = now.subspan(head.in1 - now.begin());
+    then = then.subspan(head.in2 - then.begin());
+    const auto tail = std::ranges::mismatch(now | std::views::reverse, then | std::views::reverse, {}, &Stamp::look,
+                                            &Stamp::look);
+    now = now.first(now.size() - (tail.in1 - now.rbegin()));
+    then = then.first(then.size() - (tail.in2 - then.rbegin()));
 
+    std::unordered_multimap<std::size_t, std::size_t> unmatched;
+    for (std::size_t index = then.size(); index-- > 0;)
+        unmatched.emplace(then[index].look, index);
     std::vector<QRect> areas;
     std::size_t next = 0;
-    for (const Stamp& stamp : stamps_) {
+    for (const Stamp& stamp : now) {
         const auto [first, last] = unmatched.equal_range(stamp.look);
         const auto match = std::find_if(first, last, [next](const auto& old) { return old.second >= next; });
         if (match == last) {
@@ -233,7 +245,7 @@ std::vector<QRect> Painter::changesSince(const std::vector<Stamp>& before) const
         unmatched.erase(match);
     }
     for (const auto& [look, index] : unmatched)
-        addArea(areas, before[index].area);
+        addArea(areas, then[index].area);
     return areas;
 }
 
