@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <span>
 
 namespace desktop {
@@ -221,13 +220,13 @@ void Painter::addFilmStamp(const stage::FilmArt& art, const QRect& area, double 
 std::vector<QRect> Painter::changesSince(const std::vector<Stamp>& before) const {
     std::span<const Stamp> now(stamps_);
     std::span<const Stamp> then(before);
-    const auto head = std::ranges::mismatch(now, then, {}, &Stamp::look, &Stamp::look);
-    now = now.subspan(head.in1 - now.begin());
-    then = then.subspan(head.in2 - then.begin());
-    const auto tail = std::ranges::mismatch(now | std::views::reverse, then | std::views::reverse, {}, &Stamp::look,
-                                            &Stamp::look);
-    now = now.first(now.size() - (tail.in1 - now.rbegin()));
-    then = then.first(then.size() - (tail.in2 - then.rbegin()));
+    const auto alike = [](const Stamp& one, const Stamp& other) { return one.look == other.look; };
+    const auto head = std::mismatch(now.begin(), now.end(), then.begin(), then.end(), alike);
+    now = now.subspan(head.first - now.begin());
+    then = then.subspan(head.second - then.begin());
+    const auto tail = std::mismatch(now.rbegin(), now.rend(), then.rbegin(), then.rend(), alike);
+    now = now.first(now.size() - (tail.first - now.rbegin()));
+    then = then.first(then.size() - (tail.second - then.rbegin()));
 
     std::unordered_multimap<std::size_t, std::size_t> unmatched;
     for (std::size_t index = then.size(); index-- > 0;)
