@@ -158,7 +158,7 @@ void StageWindow::pointerEvent(const QMouseEvent& event) {
 void StageWindow::keyPressEvent(QKeyEvent* event) {
     stage_->advance();
     if (const Key key = keyOf(*event); key != Key::none)
-        stage_->pressKey({key, event->modifiers().testFlag(Qt::ShiftModifier)});
+        stage_->pressKey({key, event->modifiers().testFlag(Qt::ShiftModifier), event->isAutoRepeat()});
     else if (!event->text().isEmpty() && event->text().front().category() != QChar::Other_Control)
         stage_->typeText(event->text().toStdString());
     stepSoon();

@@ -24,6 +24,7 @@ enum class Key { none, enter, tab, backspace, del, left, right, home, end, selec
 struct KeyPress {
     Key key = Key::none;
     bool shift = false;
+    bool repeat = false; // sent again by a key that is held down
 };
 
 enum class Cursor {

@@ -216,7 +216,11 @@ void Stage::typeText(std::string_view text) {
         field->type(text);
 }
 
+// A key held down is sent again and again. Enter makes a choice, so a held Enter makes it once; the keys that edit
+// a text go on repeating, and a listener can tell the repeats of the others apart.
 void Stage::pressKey(KeyPress key) {
+    if (key.repeat && key.key == Key::enter)
+        return;
     lastKey_ = key;
     if (key.key == Key::tab)
         moveFocus(key.shift ? -1 : 1);

@@ -32,7 +32,8 @@ BounceClip::BounceClip(const BounceScript& script, BounceScene::Makers makers)
     : script_(script), makers_(std::move(makers)),
       countdown_(*this, {.seconds = kGameSeconds, .timeOut = [this] { DIE(); }}) {}
 
-void BounceClip::setUp(const std::string& page, stage::Script resultsShown) {
+void BounceClip::setUp(const std::string& page, stage::Script started, stage::Script resultsShown) {
+    started_ = std::move(started);
     resultsShown_ = std::move(resultsShown);
     stage().setFrameRate(kArcadeFrameRate);
     countdown_.startClock();
@@ -107,6 +108,7 @@ void BounceClip::START() {
         return;
     phase_ = Phase::running;
     paused_ = false;
+    started_();
     stage().setFrameRate(kArcadeFrameRate);
     get("mess_mc").visible = false;
     get<Clip>("btn_pause").gotoAndStop(kPauseLook);

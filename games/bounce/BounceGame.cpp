@@ -46,8 +46,42 @@ BounceGame::BounceGame(const shell::DocumentSource& source) : GamePage(source), 
     place({{setupFrame()}, builder().widget("bounce-game")});
     onFrame(setupFrame(), [this] {
         stop();
-        get<BounceClip>("all_mc").setUp(code().text(), [this] { play(); });
+        get<BounceClip>("all_mc").setUp(
+            code().text(), [this] { holdPage(); },
+            [this] {
+                showPageFrame(true);
+                play();
+            });
     });
+    onFrame(barFrame(), [this] { showPageFrame(true); });
+    if (standingFrame() + 1 >= saveFrame())
+        source.data["frames"].fail("the page needs two frames between `bar` and `save`");
+    // The late answer to an earlier game's time report plays the page on, which must not cut a new game short.
+    onFrame(standingFrame() + 1, [this] {
+        if (get<BounceClip>("all_mc").playing())
+            gotoAndStop(standingFrame());
+    });
+}
+
+// A game started again from the results takes the page back from its closing frames, paused or not, and the whole
+// stage with it. The first game finds the page still on its set-up frame.
+void BounceGame::holdPage() {
+    if (currentFrame() == setupFrame())
+        return;
+    playAll();
+    gotoAndStop(standingFrame());
+    get("paused").visible = false;
+    showPageFrame(false);
+}
+
+// The title and the page bar lie where the lives and the hold buttons are, which do nothing while the bar is there.
+void BounceGame::showPageFrame(bool shown) {
+    if (find("pageBar") == nullptr)
+        return;
+    for (const char* instance : {"pageTitle", "pageBar"})
+        setShown(get(instance), shown);
+    for (const char* instance : {"life_mc", "btn_left", "btn_right"})
+        setShown(get(instance), !shown);
 }
 
 } // namespace games

@@ -23,6 +23,10 @@ constexpr double kSquashDepth = 10;
 constexpr double kScoreSeconds = 1;
 constexpr double kScoreRise = 100;
 constexpr double kScoreAboveHero = 50;
+// A mushroom's scale lies in [0.5, 1). Those between these two say nothing, so that every mushroom called big is
+// plainly bigger than every one called small.
+constexpr double kSmallBelow = 0.67;
+constexpr double kBigFrom = 0.83;
 
 // The box `hit` of a part, around the origin of an owner that is neither scaled nor turned.
 stage::Rect hitBox(const Node& part, const Node& owner) {
@@ -69,6 +73,7 @@ void BounceScene::begin(const BounceWorld& world) {
         mushrooms_[index]->visible = true;
         mushrooms_[index]->y = layout_.floor;
         spinCoin(index);
+        nameSize(index, world);
     }
     for (Clip* bird : birds_)
         bird->visible = true;
@@ -119,7 +124,10 @@ void BounceScene::act(const BounceWorld::Happening& happening, const BounceWorld
         floatScore(BounceWorld::kCoinPoints, {mushroom.x, mushroom.y - mushroom.bounds().height}, world);
         sounds.coin.play(game_);
         break;
-    case Kind::newMushroom: spinCoin(happening.mushroom); break;
+    case Kind::newMushroom:
+        spinCoin(happening.mushroom);
+        nameSize(happening.mushroom, world);
+        break;
     case Kind::stomp:
         leap();
         floatScore(BounceWorld::kBirdPoints, world.hero.at - Point{0, kScoreAboveHero}, world);
@@ -163,6 +171,13 @@ void BounceScene::spinCoin(std::size_t mushroom) {
     auto& coin = mushrooms_[mushroom]->get<Clip>("coin");
     const double chance = game_.stage().ports().random.next();
     coin.gotoAndPlay(1 + static_cast<int>(std::lround(chance * (coin.totalFrames() - 1))));
+}
+
+void BounceScene::nameSize(std::size_t mushroom, const BounceWorld& world) {
+    const double scale = world.mushrooms.at(mushroom).scale;
+    const auto& words = script_.capWords;
+    const std::string& word = scale < kSmallBelow ? words.small : scale >= kBigFrom ? words.big : std::string();
+    mushrooms_[mushroom]->get<stage::TextField>("word").setText(word);
 }
 
 void BounceScene::floatScore(int points, Point from, const BounceWorld& world) {

@@ -44,6 +44,8 @@ public:
 private:
     void spinHero();
     void spinCoin(std::size_t mushroom);
+    // Writes on its cap whether it is small or big.
+    void nameSize(std::size_t mushroom, const BounceWorld& world);
     void floatScore(int points, stage::Point from, const BounceWorld& world);
 
     stage::Clip& game_;

@@ -3,7 +3,7 @@
 namespace games {
 
 BounceScript::BounceScript(const scenery::Data& file, const scenery::Builder& builder)
-    : scoreWord(file["scoreWord"].text()) {
+    : capWords{file["capWords"]["small"].text(), file["capWords"]["big"].text()}, scoreWord(file["scoreWord"].text()) {
     const auto tint = [&](std::string_view key) { return builder.color(file["tints"][key]); };
     tints = {tint("glow"), tint("pressed")};
 

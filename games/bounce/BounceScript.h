@@ -1,4 +1,5 @@
-// What the bounce game's file gives besides its look: the score's word, its tints and its sounds.
+// What the bounce game's file gives besides its look: the words on the caps and before the score, its tints and its
+// sounds.
 #pragma once
 
 #include "scenery/Props.h"
@@ -8,6 +9,9 @@ namespace games {
 struct BounceScript {
     BounceScript(const scenery::Data& file, const scenery::Builder& builder);
 
+    struct {
+        std::string small, big;
+    } capWords;
     std::string scoreWord;
     struct {
         stage::Color glow, pressed;

@@ -74,6 +74,21 @@ TEST_F(Text, AFieldIsEditedLikeAnyOther) {
     EXPECT_EQ(field.text(), "c😀éx");
 }
 
+TEST_F(Text, AHeldKeyGoesOnEditingButAHeldEnterAnswersOnce) {
+    auto& field = root.emplace<InputField>(metrics, style);
+    int answers = 0;
+    field.onEnter = [&answers] { ++answers; };
+    field.focus();
+    stage.typeText("abcd");
+    for (const Key key : {Key::backspace, Key::enter}) {
+        press(key);
+        stage.pressKey({.key = key, .repeat = true});
+        stage.pressKey({.key = key, .repeat = true});
+    }
+    EXPECT_EQ(field.text(), "a");
+    EXPECT_EQ(answers, 1);
+}
+
 TEST_F(Text, TabMovesOnAndASecretIsNeitherShownNorCopied) {
     auto& user = root.emplace<InputField>(metrics, style);
     auto& password = root.emplace<InputField>(metrics, style);

@@ -59,6 +59,12 @@ public:
     void drag(stage::Point from, stage::Point to);
     void type(std::string_view text) { stage().typeText(text); }
     void key(stage::Key key) { stage().pressKey({key}); }
+    // A key held down: its press, then the presses that the keyboard sends again while it is held.
+    void holdKey(stage::Key key, int repeats) {
+        stage().pressKey({key});
+        for (int repeat = 0; repeat < repeats; ++repeat)
+            stage().pressKey({.key = key, .repeat = true});
+    }
 
     // Short cuts, each from wherever the one before it ends.
     void typeLogin(const std::string& user, const std::string& password);

@@ -126,13 +126,14 @@ TEST_F(BouncePage, PlayAfterBackStartsOverButNotBetweenGameOverAndItsResults) {
     EXPECT_TRUE(resultsShow());
 
     pilot.click("txt_max_score");
+    pilot.click("pause_btn");
     pilot.click("btn_play");
     EXPECT_EQ(pilot.textOf("timeLeft_txt"), "90");
-    const double pace = pilot.stage().frameRate();
-    pilot.click("pause_btn");
-    pilot.click("play_btn");
-    pilot.click("play_btn");
-    EXPECT_EQ(pilot.stage().frameRate(), pace) << "the game played again keeps its pace through a pause";
+    EXPECT_EQ(pilot.stage().frameRate(), 30) << "the game played again from a paused page keeps its pace";
+    pilot.run(kReady + 1);
+    pilot.click("btn_pause");
+    pilot.click("btn_pause");
+    EXPECT_EQ(pilot.stage().frameRate(), 30);
     expectPageFinishes(pilot, kPage);
 }
 
@@ -203,6 +204,66 @@ TEST_F(BouncePage, TheHitBoxesFollowTheSpinAndTheSquash) {
     const auto mushroom = std::ranges::find(parts, squashed()->x, &stage::Node::x);
     ASSERT_NE(mushroom, parts.end());
     expectDrawnAt(world().capBox(*squashed()), **mushroom);
+}
+
+TEST_F(BouncePage, TheFirstJumpKeepsTheWholeRabbitOnTheStageAndOffTheHearts) {
+    start();
+    const stage::Rect box = pilot.get("life_mc").bounds();
+    const QRect hearts(static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+                       static_cast<int>(box.height));
+    const QImage before = pilot.shot().copy(hearts);
+    double highest = stage::kStageRect.height;
+    for (int frame = 0; frame < 60; ++frame) {
+        pilot.runFrames(1);
+        highest = std::min(highest, pilot.get("hero").bounds().y);
+        if (frame % 3 == 0) {
+            EXPECT_TRUE(pilot.shot().copy(hearts) == before) << "the rabbit covers the hearts at frame " << frame;
+        }
+    }
+    EXPECT_GE(highest, 0);
+}
+
+// As the how-to-play screen says, the caps carry the lesson's big and small, and those of recycled mushrooms too.
+TEST_F(BouncePage, EveryCapThatSaysBigIsPlainlyBiggerThanEveryOneThatSaysSmall) {
+    start();
+    hold("btn_right");
+    pilot.runUntil([this] { return world().travelled > 3000; }, 30);
+    std::map<std::string, std::vector<double>> scales;
+    for (const auto& part : pilot.get("all_mc").children()) {
+        if (const auto* word = part->find<stage::TextField>("word"))
+            scales[word->text()].push_back(part->scaleX);
+    }
+    ASSERT_THAT(scales, testing::SizeIs(3)) << "small, big, and between them nothing";
+    EXPECT_LT(std::ranges::max(scales["small"]), std::ranges::min(scales[""]));
+    EXPECT_LT(std::ranges::max(scales[""]), std::ranges::min(scales["big"]));
+    EXPECT_GT(std::ranges::min(scales["big"]) / std::ranges::max(scales["small"]), 1.2);
+}
+
+TEST_F(BouncePage, AGameStartedFromTheResultsHasTheWholeStageAndOutlastsTheLateAnswerAndThePause) {
+    start();
+    pilot.wire().treat("registraTiempo", Wire::Fate::delayed());
+    pilot.click("exitGame");
+    pilot.runUntil([&] { return !pilot.wire().sent("registraTiempo").empty(); });
+    pilot.wire().restore();
+    pilot.click("pause_btn");
+    pilot.click("mess_mc");
+    pilot.click("btn_play");
+    pilot.wire().release();
+    pilot.run(kReady + 1);
+    ASSERT_EQ(pilot.documentPath(), kPage);
+    EXPECT_TRUE(world().hero.enabled);
+    for (const char* hidden : {"pageTitle", "pageBar"})
+        EXPECT_FALSE(pilot.document()->get(hidden).shown()) << hidden;
+    for (const char* shown : {"life_mc", "btn_left", "btn_right", "exitGame"})
+        EXPECT_TRUE(pilot.get(shown).shown()) << shown;
+
+    pilot.click("exitGame");
+    pilot.runUntil([this] { return resultsShow(); }, kGameOver + 1);
+    EXPECT_TRUE(pilot.get("pageBar").shown());
+    EXPECT_FALSE(pilot.document()->get("btn_right").shown()) << "the page bar lies over it";
+    pilot.runUntil([this] { return pilot.documentPath() != kPage; }, 10);
+    EXPECT_EQ(pilot.documentPath(), "U4/L4P8");
+    EXPECT_EQ(pilot.wire().sent("registraTiempo").size(), 2U);
 }
 
 TEST_F(BouncePage, SurvivesRandomInput) {

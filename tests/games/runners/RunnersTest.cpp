@@ -123,6 +123,21 @@ TEST_P(BothRunners, AGameStartedFromTheResultsOutlastsTheLateAnswerAndThePause) 
     EXPECT_EQ(pilot.wire().sent("registraTiempo").size(), 2U);
 }
 
+// A key held down acts once where a press means a choice: the results turn to the start face and wait there.
+TEST_P(BothRunners, AHeldEnterLeavesTheResultsButStartsNoGame) {
+    start(GetParam());
+    pilot.click("exitGame");
+    pilot.runUntil([&] { return pilot.find("txt_max_score") != nullptr; });
+    pilot.holdKey(Key::enter, 12);
+    pilot.runFrames(1);
+    EXPECT_TRUE(over());
+    EXPECT_TRUE(node("btn_start").shown());
+
+    pilot.key(Key::enter);
+    EXPECT_FALSE(over());
+    EXPECT_FALSE(node("mess_mc").shown());
+}
+
 TEST_P(BothRunners, RandomClicksStillLeadToTheReport) {
     start(GetParam());
     flail(pilot, 300, 7, {0, 0, 925, 495});
