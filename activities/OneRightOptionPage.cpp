@@ -27,6 +27,8 @@ void OneRightOptionPage::acceptAnswer(const Question& question) {
     startClip(*this, "loc_buena");
     if (Node* wrong = find("alternativaMala"))
         wrong->visible = false;
+    if (Node* heard = find("frase"))
+        heard->visible = true;
     setClip(*this, "bloqueaBotones_mc", ClickBlocker::kOn);
     if (const auto puzzle = puzzles_.find(question.number); puzzle != puzzles_.end())
         stepClip(*this, puzzle->second);

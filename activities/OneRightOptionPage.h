@@ -1,6 +1,6 @@
 // Questions with one right option, whose answer part ends the question. A right answer starts `loc_buena`, hides
-// `alternativaMala` or turns on `bloqueaBotones_mc`, and adds a star to `estrellas_mc` or a piece to the puzzle that
-// its question `builds`.
+// `alternativaMala` or turns on `bloqueaBotones_mc`, shows `frase`, the words of a question that is only heard, and
+// adds a star to `estrellas_mc` or a piece to the puzzle that its question `builds`.
 #pragma once
 
 #include "activities/QuestionStopPage.h"

@@ -142,6 +142,19 @@ TEST(QuestionPages, ARightAnswerIsPraisedInOtherWordsEachTimeAndHidesTheWrongOpt
     }
 }
 
+TEST(QuestionPages, AHeardSentenceIsShownOnlyOnceItsRightPictureIsClicked) {
+    Answering pupil("U4/L1P4");
+    for (const char* sentence : {"It is rainy today.", "It is windy today."}) {
+        pupil.awaitQuestion();
+        pupil.choose(kWrong);
+        pupil.run(1);
+        EXPECT_FALSE(pupil.shows(sentence));
+        pupil.choose(kRight);
+        EXPECT_TRUE(pupil.shows(sentence));
+        pupil.answer();
+    }
+}
+
 TEST(QuestionPages, AFeedbackThatOutlastsItsQuestionDoesNotEndTheNext) {
     for (const auto& [path, secondWait] : {std::pair{"U4/L7P4", 219}, {"U4/L1P6", 157}, {"U4/L5P3", 240}}) {
         Answering pupil(path);
