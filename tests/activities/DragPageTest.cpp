@@ -108,6 +108,20 @@ TEST_F(Dragging, TheFifthItemStopsTheCountdownForGood) {
     EXPECT_EQ(frame(), 399);
 }
 
+TEST_F(Dragging, EveryRightDropTakesACoverOffThePhotoPausedOrNot) {
+    open("U4/L7P3");
+    place({"btn2a"});
+    pilot.click("pause_btn");
+    place({"btn5a", "btn3a"});
+    drop("btn1a", placeOf("btn4aTarget"));
+    place({"btn1a", "btn4a"});
+    EXPECT_EQ(frame(), 293) << "the last item still closes the board";
+    pilot.click("play_btn");
+    pilot.run(1);
+    EXPECT_EQ(pilot.frameOf("foto"), 6);
+    EXPECT_EQ(pilot.frameOf("trofeos_mc"), 6);
+}
+
 TEST_F(Dragging, ALateDropDoesNotMakeThePageReportTwice) {
     open("U4/L7P3");
     pilot.wire().treat("registraTiempo", Wire::Fate::delayed());
