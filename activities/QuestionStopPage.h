@@ -52,7 +52,7 @@ private:
     void stageQuestion(const Question& question, const scenery::Data& layout);
     scenery::Builder::ClipFactory readOption(const Question& question, const scenery::Data& prop);
     void enableOptions(bool enable);
-    bool earned() const;
+    bool earned() const override;
 
     std::vector<Question> questions_;
     std::set<int> answered_; // by number, since the page last came to each

@@ -18,6 +18,8 @@ public:
         int firstSoundFrame = 1;
         stage::SoundRole voices = stage::SoundRole::speech;
         bool filmed = false; // lines are subtitles, and a scene is a cut: its people are there at once
+        // Asked as a scene marked `earned: true` comes in: without it, the scene shows its backdrop alone.
+        std::function<bool()> earned = [] { return true; };
     };
 
     Screenplay(const Data& data, const Builder& builder, Setting setting);
@@ -44,6 +46,7 @@ private:
     void readCues(const Data& cues);
     Heads readCast(const Data& cast, stage::FrameSpan span, const Heads& before, const Builder& builder);
     void readLines(const Data& lines, stage::FrameSpan span, const Heads& heads, const Builder& builder);
+    void onlyWhenEarned(std::size_t firstPlacement);
     int endOfTurn(const std::string& speaker, int frame) const;
     void checkTurns(const Library& library) const;
 
