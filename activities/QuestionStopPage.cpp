@@ -8,7 +8,11 @@ namespace activities {
 
 using scenery::Data;
 
+namespace {
+
 constexpr int kNotEarnedFrame = 1, kEarnedFrame = 2;
+
+} // namespace
 
 QuestionStopPage::QuestionStopPage(const shell::DocumentSource& source)
     : QuestionStopPage(source, readWaitPoints(source.data)) {
