@@ -64,8 +64,8 @@ stage::Maker bubble(const Data& line, const Data& text, const Point* head, const
 
 } // namespace
 
-Screenplay::Screenplay(const Data& data, const Builder& builder, Setting setting)
-    : setting_(setting), cuesItself_(setting.filmed && !data.find("cues")) {
+Screenplay::Screenplay(const Data& data, const Builder& builder, Setting setting, Earned earned)
+    : setting_(setting), earned_(std::move(earned)), cuesItself_(setting.filmed && !data.find("cues")) {
     readCues(data.find("cues"));
     if (data.find("music"))
         placements_.push_back({{setting.firstSoundFrame, setting.frames}, readSound(data, builder)});
@@ -97,8 +97,8 @@ Screenplay::Screenplay(const Data& data, const Builder& builder, Setting setting
 void Screenplay::onlyWhenEarned(std::size_t firstPlacement) {
     for (auto placement = placements_.begin() + static_cast<std::ptrdiff_t>(firstPlacement);
          placement != placements_.end(); ++placement) {
-        placement->make = [make = std::move(placement->make), earned = setting_.earned]() -> std::unique_ptr<Node> {
-            return earned() ? make() : std::make_unique<Node>();
+        placement->make = [make = std::move(placement->make), earned = earned_]() -> std::unique_ptr<Node> {
+            return !earned || earned() ? make() : std::make_unique<Node>();
         };
     }
 }

@@ -18,11 +18,11 @@ public:
         int firstSoundFrame = 1;
         stage::SoundRole voices = stage::SoundRole::speech;
         bool filmed = false; // lines are subtitles, and a scene is a cut: its people are there at once
-        // Asked as a scene marked `earned: true` comes in: without it, the scene shows its backdrop alone.
-        std::function<bool()> earned = [] { return true; };
     };
+    // Asked as a scene marked `earned: true` comes in: without it, the scene shows its backdrop alone.
+    using Earned = std::function<bool()>;
 
-    Screenplay(const Data& data, const Builder& builder, Setting setting);
+    Screenplay(const Data& data, const Builder& builder, Setting setting, Earned earned = {});
 
     int frames() const { return setting_.frames; }
     void stageOn(stage::Clip& clip) const { stageOn(clip, clip); }
@@ -51,6 +51,7 @@ private:
     void checkTurns(const Library& library) const;
 
     Setting setting_;
+    Earned earned_;
     bool cuesItself_; // a film without cues: people talk with their hands while their line is on show
     std::vector<Cue> cues_;
     std::vector<Spoken> spoken_;
