@@ -20,9 +20,11 @@ public:
 protected:
     int doneFrame() const { return frameOf(doneLabel_); }
     virtual void rightDrop(stage::Clip& item);
+    bool earned() const override { return completed_; }
 
 private:
     std::string doneLabel_;
+    bool completed_ = false; // since the page last came to its wait point
     DragToTarget set_;
 };
 

@@ -8,6 +8,12 @@ namespace activities {
 
 using scenery::Data;
 
+namespace {
+
+constexpr int kNotEarnedFrame = 1, kEarnedFrame = 2;
+
+} // namespace
+
 QuestionStopPage::QuestionStopPage(const shell::DocumentSource& source)
     : QuestionStopPage(source, readWaitPoints(source.data)) {
     for (const Question& question : questions_)
@@ -18,6 +24,12 @@ QuestionStopPage::QuestionStopPage(const shell::DocumentSource& source, const st
     : LessonPage(source), rightParts_(readAnswerParts(source.data.find("answerParts").find("right"))),
       wrongParts_(readAnswerParts(source.data.find("answerParts").find("wrong"))) {
     defineClipKinds(builder(), *this);
+    builder().defineClip("Earned", [this] {
+        auto earnedOnly = std::make_unique<stage::Clip>(kEarnedFrame);
+        earnedOnly->stopOnEveryFrame();
+        earnedOnly->gotoAndStop(earned() ? kEarnedFrame : kNotEarnedFrame);
+        return earnedOnly;
+    });
     int lastTaken = setupFrame();
     for (const Data& entry : source.data["questions"].items(frames.size())) {
         const Question::Frames& own = frames[questions_.size()];
@@ -62,8 +74,27 @@ void QuestionStopPage::stageQuestion(const Question& question, const Data& layou
     question.options.markAllRead();
     props.checkAllRead();
 
-    onFrame(open.from, [this] { enableOptions(true); });
-    onFrame(open.to + 1, [this] { closeQuestion(); });
+    onFrame(open.from, [this, &question] {
+        answered_.erase(question.number);
+        enableOptions(true);
+    });
+    onFrame(open.to + 1, [this] { enableOptions(false); });
+}
+
+void QuestionStopPage::closeQuestion() {
+    enableOptions(false);
+    for (const Question& question : questions_) {
+        if (standsAt(question))
+            answered_.insert(question.number);
+    }
+}
+
+// A question counts as passed from its wait point on.
+bool QuestionStopPage::earned() const {
+    const auto passed = std::ranges::find_if(questions_.rbegin(), questions_.rend(), [this](const Question& question) {
+        return question.frames.open.from <= currentFrame();
+    });
+    return passed != questions_.rend() && answered_.contains(passed->number);
 }
 
 scenery::Builder::ClipFactory QuestionStopPage::readOption(const Question& question, const Data& prop) {

@@ -8,11 +8,17 @@
 //   answerParts    the end frame of the `right` and of the `wrong` options, or a list that they take in turn;
 //                  without one they are of the direct form
 //   front          props that lie in front of the questions: feedback, counters and rewards
+//
+// The play button moves the page on past a question that nobody has answered. What the page shows after a question
+// only for an answer, as praise or the answer itself, stands in a `clip: Earned`: its `show` from frame 2 comes
+// only when the pupil answered the question that the page passed last.
 #pragma once
 
 #include "activities/OptionClip.h"
 #include "activities/Question.h"
 #include "pages/frame/LessonPage.h"
+
+#include <set>
 
 namespace activities {
 
@@ -31,7 +37,8 @@ protected:
 
     const std::vector<Question>& questions() const { return questions_; }
     bool standsAt(const Question& question) const { return question.frames.open.contains(currentFrame()); }
-    void closeQuestion() { enableOptions(false); }
+    // The pupil has answered the question on show: it takes no more answers, and has earned what follows it.
+    void closeQuestion();
 
 private:
     struct AnswerParts {
@@ -45,8 +52,10 @@ private:
     void stageQuestion(const Question& question, const scenery::Data& layout);
     scenery::Builder::ClipFactory readOption(const Question& question, const scenery::Data& prop);
     void enableOptions(bool enable);
+    bool earned() const override;
 
     std::vector<Question> questions_;
+    std::set<int> answered_; // by number, since the page last came to each
     AnswerParts rightParts_;
     AnswerParts wrongParts_;
 };

@@ -8,6 +8,14 @@ namespace activities {
 class RewardDisplay : public stage::Clip {
 public:
     explicit RewardDisplay(int count) : Clip(count + 1) { stopOnEveryFrame(); }
+
+    // Plays on, and so shows one more at the next frame. A play that is still waiting for that frame, as on a
+    // paused page, is shown at once first: every call counts.
+    void playOn() {
+        if (playing() || suspended())
+            nextFrame();
+        play();
+    }
 };
 
 } // namespace activities

@@ -1,6 +1,7 @@
 #include "activities/TimedDragPage.h"
 
 #include "activities/ClipActions.h"
+#include "activities/RewardDisplay.h"
 
 namespace activities {
 namespace {
@@ -26,7 +27,7 @@ TimedDragPage::TimedDragPage(const shell::DocumentSource& source) : DragPage(sou
 void TimedDragPage::rightDrop(Clip& item) {
     startClip(*this, "sonido_btn");
     item.nextFrame();
-    get<Clip>("foto").play();
+    get<RewardDisplay>("foto").playOn();
     stepClip(*this, "trofeos_mc");
 }
 

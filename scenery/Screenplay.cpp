@@ -11,6 +11,7 @@ namespace scenery {
 namespace {
 
 using stage::FrameSpan;
+using stage::Node;
 using stage::Point;
 
 constexpr double kFrameMs = 1000.0 / stage::kUsualFrameRate;
@@ -63,8 +64,8 @@ stage::Maker bubble(const Data& line, const Data& text, const Point* head, const
 
 } // namespace
 
-Screenplay::Screenplay(const Data& data, const Builder& builder, Setting setting)
-    : setting_(setting), cuesItself_(setting.filmed && !data.find("cues")) {
+Screenplay::Screenplay(const Data& data, const Builder& builder, Setting setting, Earned earned)
+    : setting_(setting), earned_(std::move(earned)), cuesItself_(setting.filmed && !data.find("cues")) {
     readCues(data.find("cues"));
     if (data.find("music"))
         placements_.push_back({{setting.firstSoundFrame, setting.frames}, readSound(data, builder)});
@@ -81,12 +82,25 @@ Screenplay::Screenplay(const Data& data, const Builder& builder, Setting setting
         };
         if (scene->find("backdrop"))
             placements_.push_back({span, readBackdrop(*scene, builder)});
+        const std::size_t firstOfItsOwn = placements_.size();
         show("show");
         heads = readCast(scene->find("cast"), span, heads, builder);
         show("front");
         readLines(scene->find("lines"), span, heads, builder);
+        if (scene->flag("earned"))
+            onlyWhenEarned(firstOfItsOwn);
     }
     checkTurns(builder.library());
+}
+
+// What the scene shows besides its backdrop is made as nothing when it has not been earned.
+void Screenplay::onlyWhenEarned(std::size_t firstPlacement) {
+    for (auto placement = placements_.begin() + static_cast<std::ptrdiff_t>(firstPlacement);
+         placement != placements_.end(); ++placement) {
+        placement->make = [make = std::move(placement->make), earned = earned_]() -> std::unique_ptr<Node> {
+            return !earned || earned() ? make() : std::make_unique<Node>();
+        };
+    }
 }
 
 void Screenplay::readCues(const Data& cues) {

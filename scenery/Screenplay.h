@@ -19,8 +19,10 @@ public:
         stage::SoundRole voices = stage::SoundRole::speech;
         bool filmed = false; // lines are subtitles, and a scene is a cut: its people are there at once
     };
+    // Asked as a scene marked `earned: true` comes in: without it, the scene shows its backdrop alone.
+    using Earned = std::function<bool()>;
 
-    Screenplay(const Data& data, const Builder& builder, Setting setting);
+    Screenplay(const Data& data, const Builder& builder, Setting setting, Earned earned = {});
 
     int frames() const { return setting_.frames; }
     void stageOn(stage::Clip& clip) const { stageOn(clip, clip); }
@@ -44,10 +46,12 @@ private:
     void readCues(const Data& cues);
     Heads readCast(const Data& cast, stage::FrameSpan span, const Heads& before, const Builder& builder);
     void readLines(const Data& lines, stage::FrameSpan span, const Heads& heads, const Builder& builder);
+    void onlyWhenEarned(std::size_t firstPlacement);
     int endOfTurn(const std::string& speaker, int frame) const;
     void checkTurns(const Library& library) const;
 
     Setting setting_;
+    Earned earned_;
     bool cuesItself_; // a film without cues: people talk with their hands while their line is on show
     std::vector<Cue> cues_;
     std::vector<Spoken> spoken_;

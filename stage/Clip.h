@@ -46,6 +46,8 @@ public:
     int currentFrame() const { return frame_; }
     int totalFrames() const { return frames_; }
     bool playing() const { return playing_; }
+    // Stopped by a pause while it played.
+    bool suspended() const { return suspended_; }
     std::string currentScene() const;
     // The frame of a label, or the first frame of a scene; 0 when there is none of that name.
     int frameOf(std::string_view label) const;

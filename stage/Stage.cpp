@@ -176,6 +176,7 @@ void Stage::releasePointer(Point point) {
     Node* target = nodeAt(point);
     bubble(target, Event::release);
     broadcast(Event::stageRelease);
+    stopDrag();
     if (pressed && pressed.get() == target)
         bubble(target, Event::click);
 }

@@ -65,9 +65,12 @@ public:
     // Of the program itself, for loading displays. An installed program is whole from the start.
     LoadProgress loadProgress;
 
+    // One node at a time follows the pointer. A release ends its drag, whoever hears it, so that nothing stays
+    // on the pointer after the button comes up over something else or outside the window.
     enum class Grip { origin, whereGrabbed };
     void startDrag(Node& node, Grip grip);
     void stopDrag() { dragged_ = {}; }
+    Node* dragged() const { return dragged_.get(); }
 
 private:
     friend class Node;

@@ -12,6 +12,9 @@ using scenery::Data;
 constexpr int kSeconds = 60;
 constexpr int kFramesBeforeQuestion = 6;
 constexpr std::size_t kMostOptions = 3;
+// The second half opens with the five trophies of the first on the strip (its frame 6), however the page came there.
+constexpr int kSecondHalf = 6;
+constexpr int kFirstHalfWon = 6;
 
 std::string labelOf(int question) {
     return "juego" + std::to_string(question);
@@ -36,6 +39,9 @@ TrophyQuestionGame::TrophyQuestionGame(const shell::DocumentSource& source)
         addQuestion(question, number, {frameOf(labelOf(number)), following - 1});
         ++number;
     }
+
+    if (last >= kSecondHalf)
+        onFrame(frameOf(labelOf(kSecondHalf)), [this] { setClip(*this, "trofeos", kFirstHalfWon); });
 
     const stage::FrameSpan game{frameOf(labelOf(1)), finalFrame - 1};
     onFrame(game.from, [this] { count_.startClock(); });

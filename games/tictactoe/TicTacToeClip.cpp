@@ -21,6 +21,7 @@ constexpr double kPupilTrayX = 250;
 constexpr double kComputerTrayX = 710;
 constexpr double kTrayTop = 180;
 constexpr double kTrayStep = 70;
+constexpr double kGlideHomeSeconds = 0.2;
 
 constexpr int kMatchFrame = 6;
 // The frames of the parts.
@@ -133,6 +134,11 @@ void TicTacToeClip::wire() {
         Clip& piece = numbered("m_x_", number);
         piece.on(Event::press, [this, &piece] { startDragCurrentObject(piece); });
         piece.on(Event::release, [this, &piece] { stopDragCurrentObjectCPU(piece); });
+        // Let go over something in front of it, or outside the window: it could not be picked up again there.
+        piece.on(Event::stageRelease, [this, &piece, number] {
+            if (stage().dragged() == &piece)
+                sendHome(piece, number);
+        });
     }
     get("b_restart").on(Event::click, [this] { initPVCPUGame(); });
     get("b_title").on(Event::click, [this] {
@@ -192,6 +198,7 @@ void TicTacToeClip::startDragCurrentObject(Clip& piece) {
     if (!acceptsPiece())
         return;
     piece.gotoAndStop("up");
+    stage().tweens().cancel(piece); // it may be caught on its way home
     stage().startDrag(piece, stage::Stage::Grip::whereGrabbed);
     wait_ = true;
 }
@@ -211,6 +218,13 @@ void TicTacToeClip::stopDragCurrentObjectCPU(Clip& piece) {
     numbered("m_detect_", *cell).gotoAndStop(kAreaTaken);
     offerPiece();
     CPUMakeMove();
+}
+
+void TicTacToeClip::sendHome(Clip& piece, std::size_t number) {
+    stage().stopDrag();
+    piece.gotoAndStop(kPieceWaiting);
+    const Point home = placeInTray(kPupilTrayX, number);
+    stage().tweens().start(piece, {.seconds = kGlideHomeSeconds, .to = {{&piece.x, home.x}, {&piece.y, home.y}}});
 }
 
 // A cell that is taken draws no drop area, and so overlaps nothing.

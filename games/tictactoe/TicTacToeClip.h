@@ -33,6 +33,7 @@ private:
     void CPUMakeMove();
     void startDragCurrentObject(Clip& piece);
     void stopDragCurrentObjectCPU(Clip& piece);
+    void sendHome(Clip& piece, std::size_t number);
     std::optional<std::size_t> checkDroppedPosition(const Clip& piece) const;
     void showResult(Outcome outcome, const std::string& verdict, std::string_view label);
     Clip& numbered(const std::string& stem, std::size_t number) const;

@@ -59,7 +59,7 @@ LessonPage::LessonPage(const shell::DocumentSource& source)
 }
 
 void LessonPage::stageScenes(const Data& data) {
-    scenery::Screenplay(data, builder(), {totalFrames(), setupFrame_}).stageOn(*this);
+    scenery::Screenplay(data, builder(), {totalFrames(), setupFrame_}, [this] { return earned(); }).stageOn(*this);
 }
 
 void LessonPage::silence() {

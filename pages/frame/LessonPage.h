@@ -33,6 +33,9 @@ protected:
     void stageScenes(const scenery::Data& data);
     // Restarts the clips that a pause has stopped.
     void playAll();
+    // Whether the pupil has done what the part of the page now coming in praises. The play button moves a page on
+    // past what is still to be done, and a scene marked `earned` then shows its backdrop alone.
+    virtual bool earned() const { return true; }
 
 private:
     void silence();

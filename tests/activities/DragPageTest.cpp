@@ -29,6 +29,10 @@ protected:
             drop(item, placeOf(item + "Target"));
     }
     int frame() { return pilot.document()->currentFrame(); }
+    void runToTheEnd(const std::string& path) {
+        const int save = dynamic_cast<pages::LessonPage&>(*pilot.document()).saveFrame();
+        pilot.runUntil([&] { return pilot.documentPath() != path || frame() >= save; }, 30);
+    }
 
     Pilot pilot;
 };
@@ -106,6 +110,45 @@ TEST_F(Dragging, TheFifthItemStopsTheCountdownForGood) {
     pilot.run(70);
     EXPECT_EQ(pilot.frameOf("crono"), 1);
     EXPECT_EQ(frame(), 399);
+}
+
+TEST_F(Dragging, EveryRightDropTakesACoverOffThePhotoPausedOrNot) {
+    open("U4/L7P3");
+    place({"btn2a"});
+    pilot.click("pause_btn");
+    place({"btn5a", "btn3a"});
+    drop("btn1a", placeOf("btn4aTarget"));
+    place({"btn1a", "btn4a"});
+    EXPECT_EQ(frame(), 293) << "the last item still closes the board";
+    pilot.click("play_btn");
+    pilot.run(1);
+    EXPECT_EQ(pilot.frameOf("foto"), 6);
+    EXPECT_EQ(pilot.frameOf("trofeos_mc"), 6);
+}
+
+TEST_F(Dragging, TheClosingCheersOnlyABoardThatThePupilFilled) {
+    const struct {
+        std::string path;
+        std::vector<std::string> items;
+        std::string cheer;
+    } pages[] = {{"U4/L2P6", {"btn1a", "btn2a", "btn3a", "btn4a"}, "What a great year!"},
+                 {"U4/L6P6", {"btn1a", "btn2a", "btn3a", "btn4a"}, "Great! That is ninety-nine dollars."},
+                 {"U4/L7P3", {"btn1a", "btn2a", "btn3a", "btn4a", "btn5a"}, "Thank you!"}};
+    for (const auto& [path, items, cheer] : pages) {
+        SCOPED_TRACE(path);
+        open(path);
+        place({items.front()});
+        pilot.heard();
+        pilot.click("play_btn");
+        runToTheEnd(path);
+        EXPECT_THAT(linesHeard(pilot), testing::Not(testing::Contains(cheer)));
+
+        open(path);
+        for (const std::string& item : items)
+            place({item});
+        runToTheEnd(path);
+        EXPECT_THAT(linesHeard(pilot), testing::Contains(cheer));
+    }
 }
 
 TEST_F(Dragging, ALateDropDoesNotMakeThePageReportTwice) {

@@ -121,6 +121,37 @@ TEST(QuestionPages, StopAtEachWaitPointAndEarnOneRewardEach) {
     }
 }
 
+TEST(QuestionPages, PlayPassesAQuestionWithoutPraiseOrItsAnswerWhichComeOnlyWhenEarned) {
+    const std::vector<std::string> praise{"Very good!", "Great job!", "Excellent!", "That is right!",
+                                          "Well done!", "Fantastic!", "Good work!", "Perfect!"};
+    const auto praised = testing::Contains(testing::AnyOfArray(praise));
+    const struct {
+        std::string path;
+        std::string answer{}; // said after the first question, when it has been answered
+    } pages[] = {
+        {"U4/L3P3"}, {"U4/L3P4"}, {"U4/L5P4", "It is mine."}, {"U4/L6P4", "thirteen"}, {"U4/L8P4"}, {"U4/L7P4"},
+        {"U4/L5P3"}, {"U4/L1P4"}};
+    for (const auto& [path, answer] : pages) {
+        SCOPED_TRACE(path);
+        Answering pupil(path);
+        pupil.awaitQuestion();
+        pupil.heard();
+        pupil.click("play_btn");
+        for (int step = 0; step < 40; ++step) {
+            pupil.runFrames(2);
+            EXPECT_FALSE(std::ranges::any_of(praise, [&](const std::string& words) { return pupil.shows(words); }));
+        }
+        pupil.awaitQuestion();
+        const std::vector<std::string> heard = linesHeard(pupil);
+        EXPECT_THAT(heard, testing::Not(praised));
+        EXPECT_THAT(heard, testing::Not(testing::Contains(answer)));
+
+        pupil.answer();
+        pupil.run(1);
+        EXPECT_THAT(linesHeard(pupil), praised);
+    }
+}
+
 TEST(QuestionPages, OptionsTakeNoClickBeforeTheirWaitPoint) {
     Answering pupil("U4/L1P4");
     pupil.runUntil([&] { return pupil.frame() == 214; });

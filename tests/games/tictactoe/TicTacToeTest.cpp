@@ -106,6 +106,24 @@ TEST_F(TicTacToePage, ADropCountsOnlyOnAFreeCellAndSaysItsWord) {
     EXPECT_THAT(linesHeard(pilot), testing::ElementsAre("t-shirt"));
 }
 
+TEST_F(TicTacToePage, AnXLetGoOverTheExitButtonOrOutsideTheWindowGoesBackToTheTray) {
+    pilot.run(3);
+    const stage::Point home = pilot.get("m_x_0").position();
+    const stage::Point cell = tools::middleOfFreeCell(pilot, firstCell(Mark::neither));
+    for (const stage::Point letGo : {pilot.get("exitGame").bounds().center(), stage::Point{1040, 300}}) {
+        pilot.stage().pressPointer(pilot.aimAt(pilot.get("m_x_0")));
+        pilot.stage().movePointer(letGo);
+        pilot.stage().releasePointer(letGo);
+        pilot.stage().movePointer(cell);
+        pilot.run(3);
+        EXPECT_EQ(pilot.get("m_x_0").position(), home);
+        EXPECT_EQ(board().count(Mark::x), 0U);
+        EXPECT_EQ(pilot.document()->currentFrame(), kFirstGame) << "the exit button was not clicked";
+    }
+    tools::dragCross(pilot, cell);
+    EXPECT_EQ(board().count(Mark::x), 1U);
+}
+
 TEST_F(TicTacToePage, ALossOrATieTakesNoMoreDropsAndCanBeRestarted) {
     for (const char* verdict : {"Lose", "Tie"}) {
         playUntil(verdict);
