@@ -48,6 +48,7 @@ void Pilot::run(double seconds) {
         stage().advance();
         afterStep();
         wire_.settle();
+        window.settle();
     }
 }
 
