@@ -172,6 +172,9 @@ TEST(RealWindow, AVoicePageThatNoBrowserTakesBringsTheConnectionMessage) {
     twins.pilot.window.browserWorks = false;
     twins.click("btn_url_voz");
     twins.await("popMensajes.cerrar_btn");
+    // Neither the opener nor a computer without a sound card has written anything to alarm a teacher at a terminal.
+    twins.window.program().waitForFinished(1);
+    EXPECT_EQ(twins.window.program().readAllStandardError().toStdString(), "");
     QFile asked(opener.fileName() + ".asked");
     ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
     EXPECT_THAT(asked.readAll().toStdString(),
