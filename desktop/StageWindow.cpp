@@ -1,10 +1,10 @@
 #include "desktop/StageWindow.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QProcess>
 #include <QScreen>
 #include <QUrl>
 
@@ -173,9 +173,40 @@ void StageWindow::quit() {
     QCoreApplication::exit();
 }
 
-bool StageWindow::openInBrowser(const std::string& url) {
+// The desktop's opener says by its exit status whether a browser took the address. It may also stay on as long as
+// the browser runs, so once it has run a while the browser counts as found; and it is never stopped, not even when
+// the program ends, since that could close the pupil's page.
+void StageWindow::openInBrowser(const std::string& url, std::function<void(bool handed)> handed) {
+    constexpr int kSureMs = 5000;
     const QUrl address(QString::fromStdString(url));
-    return address.isValid() && QDesktopServices::openUrl(address);
+    if (!address.isValid()) {
+        QTimer::singleShot(0, this, [handed = std::move(handed)] { handed(false); });
+        return;
+    }
+    auto* opener = new QProcess; // it deletes itself once it has ended
+    opener->setProgram("xdg-open");
+    opener->setArguments({address.toString(QUrl::FullyEncoded)});
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    const auto tell = std::make_shared<std::function<void(bool)>>(std::move(handed));
+    const auto once = [tell](bool took) {
+        if (*tell)
+            std::exchange(*tell, nullptr)(took);
+    };
+    connect(opener, &QProcess::finished, this,
+            [once](int status, QProcess::ExitStatus how) { once(how == QProcess::NormalExit && status == 0); });
+    connect(opener, &QProcess::errorOccurred, this, [once](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            once(false);
+    });
+    QTimer::singleShot(kSureMs, this, [once] { once(true); });
+    connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+    connect(opener, &QProcess::errorOccurred, opener, [opener](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            opener->deleteLater();
+    });
+    opener->start();
 }
 
 std::string StageWindow::clipboard() const {

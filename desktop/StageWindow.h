@@ -17,7 +17,7 @@ public:
     void present(stage::Stage& stage);
 
     void quit() override;
-    bool openInBrowser(const std::string& url) override;
+    void openInBrowser(const std::string& url, std::function<void(bool handed)> handed) override;
     bool fullScreen() const override { return windowState() == Qt::WindowFullScreen; }
     void setFullScreen(bool full) override { full ? showFullScreen() : showNormal(); }
     bool hasAccelerometer() const override { return false; }

@@ -89,9 +89,13 @@ void MainMenu::chooseAvatar(int avatar) {
 
 void MainMenu::goURLVOZ() const {
     const auto address = webAddress(session_.pupil.v_voz_urlAPK);
-    if (!address ||
-        !shell_.stage().ports().window.openInBrowser(withQuery(*address, "id_usuario", session_.v_id_usuario)))
-        show(Message::connectionError);
+    if (!address)
+        return show(Message::connectionError);
+    shell_.stage().ports().window.openInBrowser(withQuery(*address, "id_usuario", session_.v_id_usuario),
+                                                [this](bool handed) {
+                                                    if (!handed)
+                                                        show(Message::connectionError);
+                                                });
 }
 
 } // namespace shell

@@ -80,7 +80,9 @@ class Window {
 public:
     virtual ~Window() = default;
     virtual void quit() = 0;
-    virtual bool openInBrowser(const std::string& url) = 0;
+    // Hands the address to the system's browser and returns at once. `handed` runs exactly once, later, between
+    // two scripts: with false when no browser took the address.
+    virtual void openInBrowser(const std::string& url, std::function<void(bool handed)> handed) = 0;
     virtual bool fullScreen() const = 0;
     virtual void setFullScreen(bool full) = 0;
     virtual bool hasAccelerometer() const = 0;

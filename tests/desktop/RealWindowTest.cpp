@@ -2,12 +2,24 @@
 #include "tests/support/Pupil.h"
 
 #include <QCoreApplication>
+#include <QTcpServer>
 #include <SQLiteCpp/Database.h>
 
 namespace tests {
 namespace {
 
 using tools::waitFor;
+
+// The program looks for the stand-in platform on one port, so while the program is tried beside the tests (as
+// ./run.sh does) the tests that need their own stand-in cannot run. They say so and are skipped.
+std::optional<std::string> platformPortTaken() {
+    QTcpServer probe;
+    if (probe.listen(QHostAddress::LocalHost, static_cast<quint16>(tools::RealWindow::platformPort())))
+        return std::nullopt;
+    return "port " + std::to_string(tools::RealWindow::platformPort()) +
+           " is taken by another stand-in platform, most likely the one that ./run.sh starts; close that program "
+           "and run this test again";
+}
 
 // The pilot plays along, to tell where each button is and what color it has once its screen is there.
 class Twins {
@@ -88,6 +100,8 @@ public:
 };
 
 TEST(RealWindow, APupilLogsInDragsAnswersWithADeadKeyAndLeaves) {
+    if (const auto taken = platformPortTaken())
+        GTEST_SKIP() << *taken;
     const QTemporaryDir folder;
     QFile seed(folder.filePath("pupils.yaml"));
     seed.open(QIODevice::WriteOnly);
@@ -132,6 +146,39 @@ TEST(RealWindow, APupilLogsInDragsAnswersWithADeadKeyAndLeaves) {
     ASSERT_TRUE(twins.window.program().waitForFinished());
     EXPECT_EQ(twins.window.program().exitCode(), 0) << twins.window.program().readAllStandardError().toStdString();
     EXPECT_EQ(sessions("closed_at IS NOT NULL"), 1);
+}
+
+TEST(RealWindow, AVoicePageThatNoBrowserTakesBringsTheConnectionMessage) {
+    if (const auto taken = platformPortTaken())
+        GTEST_SKIP() << *taken;
+    const tools::StandinProcess platform(tools::RealWindow::platformPort());
+    // The desktop's opener as it is on a computer without a browser: it is there, and it fails.
+    const QTemporaryDir helpers;
+    QFile opener(helpers.filePath("xdg-open"));
+    opener.open(QIODevice::WriteOnly);
+    opener.write("#!/bin/sh\necho \"$1\" >> \"$0.asked\"\nexit 3\n");
+    opener.close();
+    opener.setPermissions(opener.permissions() | QFile::ExeOwner);
+
+    Twins twins;
+    twins.window.putFirstOnPath(helpers.path());
+    twins.window.start();
+    twins.pilot.run(1);
+    twins.click("login_btn");
+    twins.window.keys(
+        {"v", "a", "l", "e", "n", "t", "i", "n", "a", "Tab", "v", "a", "l", "e", "n", "t", "i", "n", "a", "Return"});
+    twins.pilot.logIn("valentina");
+    twins.click("popMensajePlataforma_mc.cerrar_btn");
+    twins.pilot.window.browserWorks = false;
+    twins.click("btn_url_voz");
+    twins.await("popMensajes.cerrar_btn");
+    // Neither the opener nor a computer without a sound card has written anything to alarm a teacher at a terminal.
+    twins.window.program().waitForFinished(1);
+    EXPECT_EQ(twins.window.program().readAllStandardError().toStdString(), "");
+    QFile asked(opener.fileName() + ".asked");
+    ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
+    EXPECT_THAT(asked.readAll().toStdString(),
+                testing::MatchesRegex("https://voz.example.org/practica\\?id_usuario=[0-9]+\n"));
 }
 
 TEST(RealWindow, WithoutADisplayTheProgramSaysSoInOneLine) {

@@ -113,6 +113,14 @@ TEST(UnitMenu, OffersThreeRetriesAndThenOnlyTheWayOut) {
         retry(pilot);
     }
     EXPECT_EQ(pilot.frameOf("popMensajes"), 5);
+    // Its button is the only way on: the back and exit buttons lie under its shade.
+    for (const char* below : {"btn_back", "bt_exit"}) {
+        pilot.click(pilot.get(below).bounds().center());
+        pilot.run(0.5);
+    }
+    EXPECT_EQ(pilot.scene(), "unidad1");
+    EXPECT_EQ(pilot.frameOf("popupSalir"), 1);
+    EXPECT_FALSE(pilot.window.hasQuit);
     pilot.click("cerrar_btn");
     EXPECT_TRUE(pilot.window.hasQuit);
     EXPECT_TRUE(pilot.wire().sent("cerrarSesion").empty());

@@ -41,5 +41,19 @@ TEST(Pilot, AnswersEachCommandWithALineOfJson) {
     }
 }
 
+TEST(Pilot, OpensADocumentByItsCodeOrItsPath) {
+    Pilot pilot;
+    const auto ask = [&](const std::string& line) { return json::parse(tools::runCommand(pilot, line)); };
+    for (const auto& [code, path] : {std::pair{"L3P1", "U4/L3P1"},
+                                     {"U4/L3P2", "U4/L3P2"},
+                                     {"evaluacion2", "U4/evaluacion2"},
+                                     {"first_evaluation_5", "POSTTEST/first_evaluation_5"}}) {
+        const json reply = ask(std::string("open ") + code);
+        EXPECT_EQ(reply.at("ok"), true) << code << ": " << reply.dump();
+        EXPECT_EQ(reply.at("document"), path);
+    }
+    EXPECT_EQ(ask("open POSTTEST/L3P1").at("error"), "POSTTEST/L3P1 did not open");
+}
+
 } // namespace
 } // namespace tests

@@ -48,6 +48,7 @@ void Pilot::run(double seconds) {
         stage().advance();
         afterStep();
         wire_.settle();
+        window.settle();
     }
 }
 
@@ -154,7 +155,8 @@ void Pilot::open(const std::string& path) {
     if (scene() == shell::scene::kHost && shell::PageCode::parse(name))
         shell().host().goMovie(name);
     wire_.settle();
-    if (documentPath() != path)
+    // A bare code names the document wherever it lies; a path names its folder too.
+    if (documentPath() != path && nameIn(documentPath()) != path)
         throw std::runtime_error(path + " did not open");
 }
 

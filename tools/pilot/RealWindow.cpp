@@ -37,6 +37,7 @@ RealWindow::RealWindow() {
     environment_.insert("LANG", "C.UTF-8");
     environment_.insert("HOME", home_.path());
     environment_.insert("XDG_RUNTIME_DIR", home_.path());
+    environment_.insert("PATH", qEnvironmentVariable("PATH", "/usr/bin:/bin"));
     // Under the sanitizers, a leak at the end fails the program; those of the system are not its own.
     environment_.insert("LSAN_OPTIONS", QString("suppressions=") + SYSTEM_LEAKS_FILE);
     run("setxkbmap", {"es"});
@@ -47,6 +48,10 @@ RealWindow::~RealWindow() {
         process->terminate();
         process->waitForFinished();
     }
+}
+
+void RealWindow::putFirstOnPath(const QString& folder) {
+    environment_.insert("PATH", folder + ':' + environment_.value("PATH"));
 }
 
 void RealWindow::start() {

@@ -26,6 +26,8 @@ public:
     RealWindow& operator=(const RealWindow&) = delete;
     ~RealWindow();
 
+    // Puts a folder first on the path on which the program finds the desktop's helpers. Before start().
+    void putFirstOnPath(const QString& folder);
     // Starts the program, and returns as soon as its window shows something.
     void start();
     QProcess& program() { return program_; }

@@ -77,9 +77,17 @@ public:
     std::vector<std::string> opened;
 
     void quit() override { hasQuit = true; }
-    bool openInBrowser(const std::string& url) override {
+    void openInBrowser(const std::string& url, std::function<void(bool handed)> handed) override {
         opened.push_back(url);
-        return browserWorks;
+        handOvers_.emplace_back([handed = std::move(handed), works = browserWorks] { handed(works); });
+    }
+    // Tells of every hand-over asked for so far.
+    void settle() {
+        while (!handOvers_.empty()) {
+            const std::function<void()> tell = std::move(handOvers_.front());
+            handOvers_.erase(handOvers_.begin());
+            tell();
+        }
     }
     bool fullScreen() const override { return full_; }
     void setFullScreen(bool full) override { full_ = full; }
@@ -90,6 +98,7 @@ public:
 private:
     bool full_ = false;
     std::string clipboard_;
+    std::vector<std::function<void()>> handOvers_;
 };
 
 } // namespace tools
