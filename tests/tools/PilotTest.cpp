@@ -29,16 +29,6 @@ TEST(Pilot, AnswersEachCommandWithALineOfJson) {
     EXPECT_EQ(ask("solve").at("error"), "the page is paused");
     ask("click play_btn");
     EXPECT_EQ(ask("solve").at("document"), "U4/L1P2");
-
-    // A document opens by its code as well as by its path.
-    for (const auto& [line, path] : {std::pair{"open L3P8", "U4/L3P8"},
-                                     {"open evaluacion4", "U4/evaluacion4"},
-                                     {"open first_evaluation_5", "POSTTEST/first_evaluation_5"},
-                                     {"open U4/L4P2", "U4/L4P2"}}) {
-        const json reply = ask(line);
-        EXPECT_EQ(reply.at("ok"), true) << line;
-        EXPECT_EQ(reply.at("document"), path) << line;
-    }
 }
 
 TEST(Pilot, OpensADocumentByItsCodeOrItsPath) {

@@ -58,13 +58,6 @@ stage::KeyPress keyNamed(std::string name) {
     return {found->second, shift};
 }
 
-// A document by its code, as "L3P1", "evaluacion2" or "first_evaluation_5", or by its path, as "U4/L3P1".
-std::string documentPathOf(const std::string& code) {
-    if (code.find('/') != std::string::npos)
-        return code;
-    return (code.starts_with("first_evaluation") ? "POSTTEST/" : "U4/") + code;
-}
-
 // Named nodes and texts; the drawings between them would only be noise.
 json tree(Pilot& pilot) {
     json nodes = json::array();
@@ -123,7 +116,7 @@ void perform(Pilot& pilot, Arguments& arguments, json& reply) {
         {"shot", [&] { save(pilot.shot(), arguments.rest()); }},
         {"solve", [&] { solve(pilot, arguments.next(0)); }},
         {"login", [&] { pilot.logIn(arguments.next<std::string>("demo")); }},
-        {"open", [&] { pilot.open(documentPathOf(arguments.next<std::string>())); }},
+        {"open", [&] { pilot.open(arguments.next<std::string>()); }},
         {"until",
          [&] {
              const int frame = arguments.next<int>();
