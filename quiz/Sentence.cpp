@@ -1,5 +1,6 @@
 #include "quiz/Sentence.h"
 
+#include "stage/Blanks.h"
 #include "stage/InputField.h"
 
 #include <algorithm>
@@ -14,36 +15,54 @@ using scenery::Data;
 struct Piece {
     bool blank;
     std::string text;
+    bool mayBreakBefore = true; // false where it keeps to the piece before it
+    double width = 0;
     double x = 0;
     int line = 0;
 };
 
 std::vector<Piece> piecesOf(const std::string& sentence) {
+    std::vector<std::string> words;
+    std::istringstream read(sentence);
+    for (std::string word; read >> word;)
+        words.push_back(word);
     std::vector<Piece> pieces;
-    std::istringstream words(sentence);
-    for (std::string word; words >> word;) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
         const std::size_t underscores = std::min(word.find_first_not_of('_'), word.size());
-        pieces.push_back({underscores > 0, word.substr(underscores)});
+        pieces.push_back({underscores > 0, word.substr(underscores),
+                          i == 0 || stage::mayBreakBetween(words[i - 1], word, i + 1 == words.size())});
     }
     return pieces;
 }
 
-// Each sentence starts on a line of its own. Returns how many lines there are.
+// Each sentence starts on a line of its own, and a blank stays on the line of its word. Returns how many lines
+// there are.
 int flow(std::vector<Piece>& pieces, const Data& prop, const stage::TextMetrics& metrics) {
     const stage::Font font{prop["size"].number(), true};
     const double room = prop["width"].number();
+    const double space = metrics.width(" ", font);
+    for (Piece& piece : pieces)
+        piece.width = (piece.blank ? prop["blank"].number() : 0) + metrics.width(piece.text, font);
+    // From a piece to the next place where the line may break.
+    const auto widthKeptFrom = [&pieces, space](std::size_t first) {
+        double width = pieces[first].width;
+        for (std::size_t next = first + 1; next < pieces.size() && !pieces[next].mayBreakBefore; ++next)
+            width += space + pieces[next].width;
+        return width;
+    };
     double x = 0;
     int line = 0;
     bool sentenceEnded = false;
-    for (Piece& piece : pieces) {
-        const double width = (piece.blank ? prop["blank"].number() : 0) + metrics.width(piece.text, font);
-        if (x > 0 && (sentenceEnded || x + width > room)) {
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        Piece& piece = pieces[i];
+        if (x > 0 && (sentenceEnded || (piece.mayBreakBefore && x + widthKeptFrom(i) > room))) {
             x = 0;
             ++line;
         }
         piece.x = x;
         piece.line = line;
-        x += width + metrics.width(" ", font);
+        x += piece.width + space;
         sentenceEnded = piece.text.ends_with('.') || piece.text.ends_with('?') || piece.text.ends_with('!');
     }
     return line + 1;

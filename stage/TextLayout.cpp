@@ -1,5 +1,6 @@
 #include "stage/TextLayout.h"
 
+#include "stage/Blanks.h"
 #include "stage/Utf8.h"
 
 #include <algorithm>
@@ -79,14 +80,35 @@ private:
         return from != to && runsOf(from, to).back().box.right() > box_.box.width;
     }
 
+    // Whether the line may break at the space `at`, between the words on either side of it.
+    static bool mayBreakAt(Cursor lineStart, Cursor at, Cursor last) {
+        const auto wordOf = [](Cursor from, Cursor to) {
+            std::u32string points;
+            for (; from != to; ++from)
+                points += from->point;
+            return utf8::encode(points);
+        };
+        const auto before =
+            std::find_if(std::make_reverse_iterator(at), std::make_reverse_iterator(lineStart), isBreak).base();
+        const auto after = std::find_if(at + 1, last, isBreak);
+        return mayBreakBetween(wordOf(before, at), wordOf(at + 1, after), after == last);
+    }
+
     Cursor endOfLine(Cursor from, Cursor last) {
         last = std::find_if(from, last, [](const Letter& letter) { return letter.point == U'\n'; });
         if (!tooWide(from, last))
             return last;
+        // The last space that fits, where a blank keeps to its word if that can be.
         auto end = from;
+        auto kept = from;
         for (auto word = std::find_if(from, last, isBreak); !tooWide(from, word);
-             word = std::find_if(word + 1, last, isBreak))
+             word = std::find_if(word + 1, last, isBreak)) {
             end = word;
+            if (mayBreakAt(from, word, last))
+                kept = word;
+        }
+        if (kept != from)
+            return kept;
         if (end != from)
             return end;
         layout_.fits = false;

@@ -2,6 +2,8 @@
 #include "stage/InputField.h"
 #include "tests/quiz/Taking.h"
 
+#include <map>
+
 namespace tests {
 namespace {
 
@@ -85,6 +87,29 @@ TEST(TypedQuiz, OnlyItsButtonAtTheWaitFrameChecksAndAnEmptyAnswerGetsAReminder) 
     EXPECT_EQ(pilot.document()->currentFrame(), kWaitFrame);
     answer(pilot, 1, "skirt");
     EXPECT_EQ(pilot.document()->currentFrame(), pilot.document()->frameOf("bien1"));
+}
+
+TEST(TypedQuiz, ABlankStaysOnTheLineOfTheWordAfterIt) {
+    const std::string answers[] = {"my",     "yours", "hers", "Whose", "her", "his", "mine",
+                                   "theirs", "Whose", "his",  "ours",  "our", "my",  "her"};
+    // The questions of lesson 5 whose blank comes before a word, with that word.
+    const std::map<int, std::string> before{{1, "dog."},   {4, "ball"},    {5, "dress."},    {9, "shoes"},
+                                            {10, "bike."}, {12, "house."}, {13, "bedroom."}, {14, "boots."}};
+    Pilot pilot;
+    pilot.open("U4/evaluacion5");
+    for (int question = 1; question <= 14; ++question) {
+        awaitQuestion(pilot);
+        if (const auto found = before.find(question); found != before.end()) {
+            const std::string& word = found->second;
+            const stage::Rect blank = pilot.get("respuesta" + std::to_string(question) + 'a').bounds();
+            const auto words = pilot.stage().root().all<stage::TextField>();
+            const auto next = std::ranges::find_if(
+                words, [&word](const stage::TextField* field) { return field->shown() && field->shownText() == word; });
+            ASSERT_NE(next, words.end()) << word;
+            EXPECT_NEAR((*next)->bounds().center().y, blank.center().y, blank.height / 2) << question << ": " << word;
+        }
+        answer(pilot, question, answers[question - 1]);
+    }
 }
 
 TEST(TypedPage, AQuestionStaysOpenUntilItIsRightAndThenMovesOnOnce) {

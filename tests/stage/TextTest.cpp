@@ -31,6 +31,17 @@ TEST_F(Text, StaysInsideItsBox) {
     EXPECT_THAT(linesOf("<b>*a*</b>"), ElementsAre("<b>*a*</b>"));
 }
 
+TEST_F(Text, ABlankStaysOnTheLineOfItsWord) {
+    for (const auto& [text, first, second] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+             {"It is in ___.", "It is", "in ___."},      // a blank that closes its sentence keeps to the word before
+             {"is ___ dress.", "is", "___ dress."},      // any other keeps to the word after it
+             {"a b c d ___", "a b c", "d ___"},          // the last word, even without a stop
+             {"ab __ c __.", "ab", "__ c __."},          // two blanks tie three words together
+             {"abcdefghi ___.", "abcdefghi", "___."}}) { // and where they cannot fit, no word is broken
+        EXPECT_THAT(linesOf(text), ElementsAre(first, second)) << text;
+    }
+}
+
 TEST_F(Text, HtmlGivesFormattingAndNothingElse) {
     TextField field(metrics, style);
     for (const auto& [html, text] : std::initializer_list<std::pair<const char*, const char*>>{
