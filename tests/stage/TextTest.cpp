@@ -75,8 +75,9 @@ TEST_F(Text, AFieldIsEditedLikeAnyOther) {
 }
 
 TEST_F(Text, TabMovesOnAndASecretIsNeitherShownNorCopied) {
+    const TextStyle below{{{0, 60, 100, 50}, Align::left}, {20, false}};
     auto& user = root.emplace<InputField>(metrics, style);
-    auto& password = root.emplace<InputField>(metrics, style);
+    auto& password = root.emplace<InputField>(metrics, below);
     password.secret = true;
     user.focus();
     press(Key::tab);
@@ -87,6 +88,31 @@ TEST_F(Text, TabMovesOnAndASecretIsNeitherShownNorCopied) {
     EXPECT_EQ(window.clipboard(), "");
     press(Key::tab, true);
     EXPECT_TRUE(user.focused());
+}
+
+TEST_F(Text, NoKeyReachesWhatASolidCardCovers) {
+    auto& user = root.emplace<InputField>(metrics, style);
+    const TextStyle below{{{0, 60, 100, 50}, Align::left}, {20, false}};
+    auto& password = root.emplace<InputField>(metrics, below);
+    user.onEnter = note("enter");
+    Node& listener = addBox(root, {200, 0, 100, 100});
+    listener.on(Event::key, note("key"));
+    Node& card = addBox(root, {-20, -20, 340, 75}); // over the first field and the listener's middle
+    card.solid = true;
+
+    user.focus();
+    stage.typeText("a");
+    press(Key::enter);
+    press(Key::tab);
+    stage.typeText("b");
+    EXPECT_FALSE(user.focused());
+    card.visible = false;
+    user.focus();
+    stage.typeText("c");
+    press(Key::enter);
+    EXPECT_EQ(user.text(), "c");
+    EXPECT_EQ(password.text(), "b");
+    EXPECT_THAT(log, ElementsAre("enter", "key"));
 }
 
 } // namespace
