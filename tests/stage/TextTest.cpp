@@ -74,6 +74,22 @@ TEST_F(Text, AFieldIsEditedLikeAnyOther) {
     EXPECT_EQ(field.text(), "c😀éx");
 }
 
+TEST_F(Text, ADoubleClickSelectsAWordAndATripleClickAll) {
+    auto& field = root.emplace<InputField>(metrics, style);
+    field.setText("a hot day");
+    const Point onHot{35, 25};
+    for (int clicks = 0; clicks < 2; ++clicks)
+        click(onHot);
+    stage.typeText("cold");
+    EXPECT_EQ(field.text(), "a cold day");
+
+    runMs(1000);
+    for (int clicks = 0; clicks < 3; ++clicks)
+        click(onHot);
+    stage.typeText("x");
+    EXPECT_EQ(field.text(), "x");
+}
+
 TEST_F(Text, TabMovesOnAndASecretIsNeitherShownNorCopied) {
     const TextStyle below{{{0, 60, 100, 50}, Align::left}, {20, false}};
     auto& user = root.emplace<InputField>(metrics, style);
