@@ -45,13 +45,13 @@ TypedAnswerCheck::TypedAnswerCheck(const Data& question, std::size_t number)
              {"button", Data::of(button_)}};
 }
 
-void TypedAnswerCheck::open(stage::Node& document, const stage::Script& press) const {
+void TypedAnswerCheck::open(stage::Node& document) const {
     for (std::size_t index = 0; index < blanks_.size(); ++index) {
         auto& field = document.get<InputField>(blanks_[index].field);
         field.enabled = true;
-        if (index + 1 == blanks_.size()) {
-            field.onEnter = press;
-        } else {
+        // Only the check button checks: Enter in the last blank leaves the answer as it stands.
+        field.onEnter = {};
+        if (index + 1 < blanks_.size()) {
             field.onEnter = [&document, next = blanks_[index + 1].field] {
                 auto& following = document.get<InputField>(next);
                 following.focus();

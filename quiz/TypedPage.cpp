@@ -46,7 +46,7 @@ void TypedPage::addQuestions(const Data& data, stage::FrameSpan asking) {
         onFrame(wait, [this, &check] {
             stop();
             get(check.button()).on(stage::Event::click, [this] { presionado(); });
-            check.open(*this, [this] { presionado(); });
+            check.open(*this);
         });
         from = wait + 1;
     }

@@ -18,7 +18,7 @@ TypedQuiz::TypedQuiz(const shell::DocumentSource& source) : QuizEngine(source, "
     for (const QuestionBlock& block : blocks())
         onFrame(block.wait, [this] {
             get(check().button()).on(stage::Event::click, [this] { presionado(); });
-            check().open(*this, [this] { presionado(); });
+            check().open(*this);
         });
 }
 

@@ -88,20 +88,22 @@ TEST(TypedQuiz, OnlyItsButtonAtTheWaitFrameChecksAndAnEmptyAnswerGetsAReminder) 
     EXPECT_EQ(pilot.document()->currentFrame(), pilot.document()->frameOf("bien1"));
 }
 
-TEST(TypedQuiz, EnterMovesFromBlankToBlankAndInTheLastOneChecks) {
+TEST(TypedQuiz, EnterMovesFromBlankToBlankAndOnlyTheButtonChecks) {
     Pilot pilot;
     pilot.open("U4/evaluacion1");
     const auto& quiz = pilot.get<quiz::TypedQuiz>("loader");
-    awaitQuestion(pilot);
-    pilot.key(stage::Key::enter);
-    EXPECT_EQ(pilot.frameOf("mensajeVacio"), 2);
-    for (std::size_t question = 0; question < 14; ++question) {
+    for (int question = 1; question <= 14; ++question) {
         awaitQuestion(pilot);
-        for (const auto& blank : quiz.check().blanks()) {
-            EXPECT_TRUE(quiz.atWaitFrame()) << "checked before " << blank.field;
+        const auto& blanks = quiz.check().blanks();
+        for (const auto& blank : blanks) {
+            EXPECT_TRUE(pilot.get<stage::InputField>(blank.field).focused()) << blank.field;
             pilot.type(blank.spellings.back());
             pilot.key(stage::Key::enter);
         }
+        pilot.run(1);
+        EXPECT_TRUE(quiz.atWaitFrame()) << "Enter checked question " << question;
+        EXPECT_EQ(pilot.textOf(blanks.back().field), blanks.back().spellings.back());
+        pilot.click("check" + std::to_string(question) + "_btn");
     }
     pilot.run(2);
     const auto answers = sentAnswers(pilot);
@@ -164,7 +166,7 @@ TEST(TypedPage, AQuestionStaysOpenUntilItIsRightAndThenMovesOnOnce) {
     EXPECT_THAT(pilot.wire().sent("registraEvaluacion"), testing::IsEmpty());
 }
 
-TEST(TypedPage, EnterChecksAndTheRightAnswerTakesNoMoreKeys) {
+TEST(TypedPage, EnterChecksNothingAndARightAnswerTakesNoMoreKeys) {
     constexpr int kFirstWait = 144;
     constexpr int kSecondWait = 168;
     Pilot pilot;
@@ -172,11 +174,14 @@ TEST(TypedPage, EnterChecksAndTheRightAnswerTakesNoMoreKeys) {
     pilot.runUntil([&] { return pilot.document()->currentFrame() == kFirstWait; });
     pilot.type("his");
     pilot.key(stage::Key::enter);
+    EXPECT_EQ(pilot.frameOf("respuestaMal_mc"), 1);
+    EXPECT_EQ(pilot.textOf("respuesta1a"), "his");
+    pilot.click("check1_btn");
     EXPECT_EQ(pilot.frameOf("respuestaMal_mc"), 2);
     EXPECT_EQ(pilot.textOf("respuesta1a"), "");
 
     pilot.type("hers");
-    pilot.key(stage::Key::enter);
+    pilot.click("check1_btn");
     EXPECT_EQ(pilot.frameOf("respuestaBien_mc"), 2);
     pilot.type("x");
     EXPECT_EQ(pilot.textOf("respuesta1a"), "hers");
