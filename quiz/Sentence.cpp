@@ -108,7 +108,9 @@ void defineSentence(scenery::Builder& builder) {
             auto sentence = std::make_unique<stage::Clip>();
             for (const stage::Maker& part : parts)
                 sentence->add(part());
-            sentence->onFrame(1, [&self = *sentence] { self.all<stage::InputField>().front()->focus(); });
+            // A blank takes nothing until its question can take an answer.
+            for (stage::InputField* field : sentence->all<stage::InputField>())
+                field->enabled = false;
             return sentence;
         };
     });

@@ -45,6 +45,28 @@ TypedAnswerCheck::TypedAnswerCheck(const Data& question, std::size_t number)
              {"button", Data::of(button_)}};
 }
 
+void TypedAnswerCheck::open(stage::Node& document) const {
+    for (std::size_t index = 0; index < blanks_.size(); ++index) {
+        auto& field = document.get<InputField>(blanks_[index].field);
+        field.enabled = true;
+        // Only the check button checks: Enter in the last blank leaves the answer as it stands.
+        field.onEnter = {};
+        if (index + 1 < blanks_.size()) {
+            field.onEnter = [&document, next = blanks_[index + 1].field] {
+                auto& following = document.get<InputField>(next);
+                following.focus();
+                following.selectAll();
+            };
+        }
+    }
+    document.get<InputField>(blanks_.front().field).focus();
+}
+
+void TypedAnswerCheck::close(stage::Node& document) const {
+    for (const Blank& blank : blanks_)
+        document.get<InputField>(blank.field).enabled = false;
+}
+
 TypedAnswerCheck::Result TypedAnswerCheck::run(stage::Node& document) const {
     bool empty = true;
     bool right = true;

@@ -46,6 +46,7 @@ void TypedPage::addQuestions(const Data& data, stage::FrameSpan asking) {
         onFrame(wait, [this, &check] {
             stop();
             get(check.button()).on(stage::Event::click, [this] { presionado(); });
+            check.open(*this);
         });
         from = wait + 1;
     }
@@ -62,7 +63,7 @@ void TypedPage::presionado() {
         return;
     switch (check->run(*this).outcome) {
     case TypedAnswerCheck::Outcome::empty: return;
-    case TypedAnswerCheck::Outcome::right: return get<Clip>("respuestaBien_mc").restart();
+    case TypedAnswerCheck::Outcome::right: check->close(*this); return get<Clip>("respuestaBien_mc").restart();
     case TypedAnswerCheck::Outcome::wrong: return get<Clip>("respuestaMal_mc").restart();
     }
 }

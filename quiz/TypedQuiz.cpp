@@ -16,7 +16,10 @@ TypedQuiz::TypedQuiz(const shell::DocumentSource& source) : QuizEngine(source, "
            readEmptyAnswerClip(source.data["reminder"], builder()),
            scenery::kBubbleLayer});
     for (const QuestionBlock& block : blocks())
-        onFrame(block.wait, [this] { get(check().button()).on(stage::Event::click, [this] { presionado(); }); });
+        onFrame(block.wait, [this] {
+            get(check().button()).on(stage::Event::click, [this] { presionado(); });
+            check().open(*this);
+        });
 }
 
 QuizEngine::Question TypedQuiz::readQuestion(const Data& question, const Data& usualAsk) {
@@ -33,8 +36,8 @@ void TypedQuiz::presionado() {
     const auto [outcome, texto] = check().run(*this);
     switch (outcome) {
     case TypedAnswerCheck::Outcome::empty: return;
-    case TypedAnswerCheck::Outcome::right: return answerRight();
-    case TypedAnswerCheck::Outcome::wrong: return answerWrong(texto);
+    case TypedAnswerCheck::Outcome::right: check().close(*this); return answerRight();
+    case TypedAnswerCheck::Outcome::wrong: check().close(*this); return answerWrong(texto);
     }
 }
 

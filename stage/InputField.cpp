@@ -22,12 +22,20 @@ bool isControl(char32_t point) {
 } // namespace
 
 InputField::InputField(const TextMetrics& metrics, const TextStyle& style) : TextField(metrics, style) {
+    // As in any desktop field: a click puts the caret, a double click selects a word and a triple click all.
     on(Event::press, [this] {
-        const bool again = stage().now() - std::exchange(pressedAt_, stage().now()) < kDoubleClickMs;
+        const bool soon = stage().now() - std::exchange(pressedAt_, stage().now()) < kDoubleClickMs;
         const std::size_t index = indexUnderPointer();
+        const bool again = soon && (presses_ == 1 ? index == caret_ : presses_ > 1);
+        presses_ = again ? presses_ + 1 : 1;
         focus();
-        selecting_ = !again || index != caret_;
-        selecting_ ? moveCaret(index, false) : selectAll();
+        selecting_ = presses_ == 1;
+        if (presses_ == 1)
+            moveCaret(index, false);
+        else if (presses_ == 2 && !secret)
+            selectWordAt(index);
+        else
+            selectAll();
     });
     on(Event::stageMove, [this] {
         if (selecting_)
@@ -57,6 +65,21 @@ bool InputField::focused() const {
 void InputField::selectAll() {
     anchor_ = 0;
     moveCaret(letters_.size(), true);
+}
+
+// A word is a run of letters between spaces; a double click on a space selects the spaces around it.
+void InputField::selectWordAt(std::size_t index) {
+    const auto isSpace = [](char32_t letter) { return letter == U' '; };
+    const bool spaces = index < letters_.size() ? isSpace(letters_[index]) : index > 0 && isSpace(letters_[index - 1]);
+    const auto sameKind = [&](std::size_t at) { return isSpace(letters_[at]) == spaces; };
+    std::size_t from = std::min(index, letters_.size());
+    std::size_t to = from;
+    while (from > 0 && sameKind(from - 1))
+        --from;
+    while (to < letters_.size() && sameKind(to))
+        ++to;
+    anchor_ = from;
+    moveCaret(to, true);
 }
 
 void InputField::type(std::string_view text) {

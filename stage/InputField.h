@@ -33,6 +33,7 @@ private:
     std::size_t indexUnderPointer() const;
     std::pair<std::size_t, std::size_t> selection() const;
     void moveCaret(std::size_t index, bool selecting);
+    void selectWordAt(std::size_t index);
     void erase(std::size_t otherEnd);
     void copy() const;
 
@@ -42,6 +43,7 @@ private:
     std::size_t firstShown_ = 0;
     double caretMovedAt_ = 0;
     double pressedAt_ = -1e9;
+    int presses_ = 0; // in a row, each soon after the one before and at the same letter
     bool selecting_ = false;
 };
 

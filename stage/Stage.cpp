@@ -136,7 +136,7 @@ void Stage::tick() {
 void Stage::broadcast(Event event) {
     std::vector<Node*> listeners;
     root_->visit([&](Node& node) {
-        if (node.listens(event))
+        if (node.listens(event) && (event != Event::key || !covered(node)))
             listeners.push_back(&node);
     });
     for (Node* listener : listeners)
@@ -145,6 +145,15 @@ void Stage::broadcast(Event event) {
 
 Node* Stage::nodeAt(Point point) const {
     return kStageRect.contains(point) ? hitTest(*root_, point).taker : nullptr;
+}
+
+bool Stage::covered(const Node& node) const {
+    const Rect box = node.bounds();
+    if (box.empty())
+        return false;
+    const Node* taker = nodeAt(box.center());
+    // What lies within the node, or holds it, is the node's own.
+    return taker != nullptr && !node.holds(*taker) && !taker->holds(node);
 }
 
 void Stage::updateHover() {
@@ -205,7 +214,8 @@ Cursor Stage::shownCursor() const {
 }
 
 InputField* Stage::focus() const {
-    return focus_ && focus_->shown() && focus_->enabled ? static_cast<InputField*>(focus_.get()) : nullptr;
+    const bool takesKeys = focus_ && focus_->shown() && focus_->enabled && !covered(*focus_.get());
+    return takesKeys ? static_cast<InputField*>(focus_.get()) : nullptr;
 }
 
 void Stage::setFocus(InputField* field) {
@@ -232,7 +242,8 @@ void Stage::pressKey(KeyPress key) {
 
 void Stage::moveFocus(int step) {
     std::vector<InputField*> fields = root_->all<InputField>();
-    std::erase_if(fields, [](const InputField* field) { return !field->shown() || !field->enabled; });
+    std::erase_if(fields,
+                  [this](const InputField* field) { return !field->shown() || !field->enabled || covered(*field); });
     if (fields.empty())
         return;
     if (step < 0)

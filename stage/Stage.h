@@ -54,7 +54,11 @@ public:
     KeyPress lastKey() const { return lastKey_; }
     // The frontmost node that takes the pointer there. Mere scenery is never in the way.
     Node* nodeAt(Point point) const;
+    // Whether the pointer, at the node's middle, would meet something in front of it, such as a dialog's solid card.
+    // Keys reach no node that is covered, just as the pointer does not: neither a field nor one that listens for keys.
+    bool covered(const Node& node) const;
 
+    // The field that takes what is typed: none while it is hidden, disabled or covered.
     InputField* focus() const;
     void setFocus(InputField* field);
 

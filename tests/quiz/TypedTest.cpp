@@ -1,4 +1,5 @@
 // Typed questions, in a quiz and on a lesson page.
+#include "quiz/TypedQuiz.h"
 #include "stage/InputField.h"
 #include "tests/quiz/Taking.h"
 
@@ -69,11 +70,11 @@ TEST(TypedQuiz, OnlyItsButtonAtTheWaitFrameChecksAndAnEmptyAnswerGetsAReminder) 
     Pilot pilot;
     pilot.open("U4/evaluacion3");
     pilot.runUntil([&] { return pilot.find("respuesta1a") != nullptr; });
-    EXPECT_TRUE(pilot.get<stage::InputField>("respuesta1a").focused());
     answer(pilot, 1, "x");
+    EXPECT_FALSE(pilot.get<stage::InputField>("respuesta1a").focused());
     awaitQuestion(pilot);
-    pilot.key(stage::Key::enter);
-    pilot.key(stage::Key::backspace);
+    EXPECT_TRUE(pilot.get<stage::InputField>("respuesta1a").focused());
+    EXPECT_EQ(pilot.textOf("respuesta1a"), "");
     EXPECT_EQ(pilot.document()->currentFrame(), kWaitFrame);
 
     pilot.heard();
@@ -112,6 +113,55 @@ TEST(TypedQuiz, ABlankStaysOnTheLineOfTheWordAfterIt) {
     }
 }
 
+TEST(TypedQuiz, EnterMovesFromBlankToBlankAndOnlyTheButtonChecks) {
+    Pilot pilot;
+    pilot.open("U4/evaluacion1");
+    const auto& quiz = pilot.get<quiz::TypedQuiz>("loader");
+    for (int question = 1; question <= 14; ++question) {
+        awaitQuestion(pilot);
+        const auto& blanks = quiz.check().blanks();
+        for (const auto& blank : blanks) {
+            EXPECT_TRUE(pilot.get<stage::InputField>(blank.field).focused()) << blank.field;
+            pilot.type(blank.spellings.back());
+            pilot.key(stage::Key::enter);
+        }
+        pilot.run(1);
+        EXPECT_TRUE(quiz.atWaitFrame()) << "Enter checked question " << question;
+        EXPECT_EQ(pilot.textOf(blanks.back().field), blanks.back().spellings.back());
+        pilot.click("check" + std::to_string(question) + "_btn");
+    }
+    pilot.run(2);
+    const auto answers = sentAnswers(pilot);
+    ASSERT_EQ(answers.size(), 14U);
+    for (const SentAnswer& each : answers)
+        EXPECT_EQ(each.verdict, "Correcta") << each.question;
+}
+
+TEST(TypedQuiz, WhatIsTypedWhileNoAnswerCanBeTakenIsNoPartOfTheNextAnswer) {
+    Pilot pilot;
+    pilot.open("U4/evaluacion3");
+    const auto& quiz = pilot.get<quiz::TypedQuiz>("loader");
+    awaitQuestion(pilot);
+    answer(pilot, 1, "x");
+    // A quick child types on, and presses the button, while the next question comes in.
+    while (!quiz.atWaitFrame()) {
+        pilot.type("x");
+        if (pilot.find("check2_btn") != nullptr)
+            pilot.click("check2_btn");
+        pilot.run(0.25);
+    }
+    EXPECT_EQ(pilot.textOf("respuesta2a"), "");
+    for (int question = 2; question <= 14; ++question) {
+        awaitQuestion(pilot);
+        answer(pilot, question, "x");
+    }
+    pilot.run(2);
+    const auto answers = sentAnswers(pilot);
+    ASSERT_EQ(answers.size(), 14U);
+    for (const SentAnswer& each : answers)
+        EXPECT_EQ(each.given, "x") << each.question;
+}
+
 TEST(TypedPage, AQuestionStaysOpenUntilItIsRightAndThenMovesOnOnce) {
     constexpr int kFirstWait = 164;
     constexpr int kSecondWait = 188;
@@ -139,6 +189,35 @@ TEST(TypedPage, AQuestionStaysOpenUntilItIsRightAndThenMovesOnOnce) {
 
     expectPageFinishes(pilot, "U4/L8P6");
     EXPECT_THAT(pilot.wire().sent("registraEvaluacion"), testing::IsEmpty());
+}
+
+TEST(TypedPage, EnterChecksNothingAndARightAnswerTakesNoMoreKeys) {
+    constexpr int kFirstWait = 144;
+    constexpr int kSecondWait = 168;
+    Pilot pilot;
+    pilot.open("U4/L5P6");
+    pilot.runUntil([&] { return pilot.document()->currentFrame() == kFirstWait; });
+    pilot.type("his");
+    pilot.key(stage::Key::enter);
+    EXPECT_EQ(pilot.frameOf("respuestaMal_mc"), 1);
+    EXPECT_EQ(pilot.textOf("respuesta1a"), "his");
+    pilot.click("check1_btn");
+    EXPECT_EQ(pilot.frameOf("respuestaMal_mc"), 2);
+    EXPECT_EQ(pilot.textOf("respuesta1a"), "");
+
+    pilot.type("hers");
+    pilot.click("check1_btn");
+    EXPECT_EQ(pilot.frameOf("respuestaBien_mc"), 2);
+    pilot.type("x");
+    EXPECT_EQ(pilot.textOf("respuesta1a"), "hers");
+    pilot.runUntil([&] {
+        const bool waiting = pilot.document()->currentFrame() == kSecondWait;
+        if (!waiting)
+            pilot.type("x");
+        return waiting;
+    });
+    EXPECT_TRUE(pilot.get<stage::InputField>("respuesta2a").focused());
+    EXPECT_EQ(pilot.textOf("respuesta2a"), "");
 }
 
 TEST(TypedPage, FinishesAfterWildClicking) {

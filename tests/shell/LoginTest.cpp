@@ -1,3 +1,4 @@
+#include "shell/LoginScreen.h"
 #include "tests/support/Pupil.h"
 
 namespace tests {
@@ -80,6 +81,28 @@ TEST(Login, EndsEveryFailureInItsMessageAndThenStillWorks) {
     }
     pilot.wire().restore();
     pilot.logIn();
+}
+
+TEST(Login, TheExitQuestionKeepsEveryKeyFromTheForm) {
+    Pilot pilot;
+    pilot.runUntil([&] { return pilot.shell().currentFrame() == shell::LoginScreen::kFormFrame; });
+    pilot.run(0.5);
+    const auto fillIn = [&pilot] {
+        pilot.type("demo");
+        pilot.key(stage::Key::tab);
+        pilot.type("demo");
+        pilot.key(stage::Key::enter);
+        pilot.run(1);
+    };
+    pilot.click("bt_exit");
+    fillIn();
+    EXPECT_EQ(pilot.frameOf("popupSalir"), 2);
+    EXPECT_EQ(pilot.textOf("user") + pilot.textOf("pass"), "");
+    EXPECT_TRUE(pilot.wire().sent().empty());
+
+    pilot.click("bt_not");
+    fillIn();
+    EXPECT_EQ(pilot.scene(), "main");
 }
 
 TEST(Login, ASecondPressSupersedesTheFirst) {

@@ -100,9 +100,26 @@ TEST_F(Text, AHeldKeyGoesOnEditingButAHeldEnterAnswersOnce) {
     EXPECT_EQ(answers, 1);
 }
 
+TEST_F(Text, ADoubleClickSelectsAWordAndATripleClickAll) {
+    auto& field = root.emplace<InputField>(metrics, style);
+    field.setText("a hot day");
+    const Point onHot{35, 25};
+    for (int clicks = 0; clicks < 2; ++clicks)
+        click(onHot);
+    stage.typeText("cold");
+    EXPECT_EQ(field.text(), "a cold day");
+
+    runMs(1000);
+    for (int clicks = 0; clicks < 3; ++clicks)
+        click(onHot);
+    stage.typeText("x");
+    EXPECT_EQ(field.text(), "x");
+}
+
 TEST_F(Text, TabMovesOnAndASecretIsNeitherShownNorCopied) {
+    const TextStyle below{{{0, 60, 100, 50}, Align::left}, {20, false}};
     auto& user = root.emplace<InputField>(metrics, style);
-    auto& password = root.emplace<InputField>(metrics, style);
+    auto& password = root.emplace<InputField>(metrics, below);
     password.secret = true;
     user.focus();
     press(Key::tab);
@@ -113,6 +130,31 @@ TEST_F(Text, TabMovesOnAndASecretIsNeitherShownNorCopied) {
     EXPECT_EQ(window.clipboard(), "");
     press(Key::tab, true);
     EXPECT_TRUE(user.focused());
+}
+
+TEST_F(Text, NoKeyReachesWhatASolidCardCovers) {
+    auto& user = root.emplace<InputField>(metrics, style);
+    const TextStyle below{{{0, 60, 100, 50}, Align::left}, {20, false}};
+    auto& password = root.emplace<InputField>(metrics, below);
+    user.onEnter = note("enter");
+    Node& listener = addBox(root, {200, 0, 100, 100});
+    listener.on(Event::key, note("key"));
+    Node& card = addBox(root, {-20, -20, 340, 75}); // over the first field and the listener's middle
+    card.solid = true;
+
+    user.focus();
+    stage.typeText("a");
+    press(Key::enter);
+    press(Key::tab);
+    stage.typeText("b");
+    EXPECT_FALSE(user.focused());
+    card.visible = false;
+    user.focus();
+    stage.typeText("c");
+    press(Key::enter);
+    EXPECT_EQ(user.text(), "c");
+    EXPECT_EQ(password.text(), "b");
+    EXPECT_THAT(log, ElementsAre("enter", "key"));
 }
 
 } // namespace
