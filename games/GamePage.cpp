@@ -37,4 +37,11 @@ int GamePage::closingFrame(const scenery::Data& file, const std::string& label, 
     return frame;
 }
 
+void GamePage::holdAt(int frame, std::function<bool()> playing) {
+    onFrame(frame + 1, [this, frame, playing = std::move(playing)] {
+        if (playing())
+            gotoAndStop(frame);
+    });
+}
+
 } // namespace games

@@ -9,6 +9,8 @@
 
 #include "pages/frame/LessonPage.h"
 
+#include <functional>
+
 namespace games {
 
 // Counts, lives, stars and the exit button lie in front of the game and of its speech bubbles.
@@ -31,6 +33,15 @@ protected:
     // Puts the star strip `premio_estrella_mc` on those frames, with room for that many stars and none won.
     void placeStars(stage::FrameSpan span, std::size_t count);
     void showStars(int won) { get<Clip>("premio_estrella_mc").gotoAndStop(won + 1); }
+
+    // A game played again from its results takes the page back from its closing frames to `frame`, paused or not.
+    void takePageBack(int frame) {
+        playAll();
+        gotoAndStop(frame);
+    }
+    // The late answer to an earlier game's time report plays the page on from `frame`, which must not cut a new game
+    // short: while `playing` says so, the page goes back there.
+    void holdAt(int frame, std::function<bool()> playing);
 
     // The frame of a closing label, which must lie after the game's last frame and no later than the page bar's.
     int closingFrame(const scenery::Data& file, const std::string& label, int lastGameFrame) const;

@@ -56,11 +56,7 @@ BounceGame::BounceGame(const shell::DocumentSource& source) : GamePage(source), 
     onFrame(barFrame(), [this] { showPageFrame(true); });
     if (standingFrame() + 1 >= saveFrame())
         source.data["frames"].fail("the page needs two frames between `bar` and `save`");
-    // The late answer to an earlier game's time report plays the page on, which must not cut a new game short.
-    onFrame(standingFrame() + 1, [this] {
-        if (get<BounceClip>("all_mc").playing())
-            gotoAndStop(standingFrame());
-    });
+    holdAt(standingFrame(), [this] { return get<BounceClip>("all_mc").playing(); });
 }
 
 // A game started again from the results takes the page back from its closing frames, paused or not, and the whole
@@ -68,8 +64,7 @@ BounceGame::BounceGame(const shell::DocumentSource& source) : GamePage(source), 
 void BounceGame::holdPage() {
     if (currentFrame() == setupFrame())
         return;
-    playAll();
-    gotoAndStop(standingFrame());
+    takePageBack(standingFrame());
     get("paused").visible = false;
     showPageFrame(false);
 }

@@ -62,8 +62,7 @@ ArcadeGame::ArcadeGame(const shell::DocumentSource& source, Values values)
 
     onFrame(values_.setupFrame, [this] { setUp(); });
     stopOnFrame(kWaitingFrame);
-    // The late answer to an earlier game's time report plays the page on, which must not cut a new game short.
-    onFrame(kWaitingFrame + 1, [this] { gotoAndStop(kWaitingFrame); });
+    holdAt(kWaitingFrame, [] { return true; });
     onFrame(closingFrame(source.data, values_.nextLabel, kWaitingFrame + 1), [this] { showResults(); });
 }
 
@@ -106,9 +105,7 @@ void ArcadeGame::setUp() {
 }
 
 void ArcadeGame::START() {
-    // A game that is started from the results takes the page back from its closing frames, paused or not.
-    playAll();
-    gotoAndStop(kWaitingFrame);
+    takePageBack(kWaitingFrame);
     stage().setFrameRate(kArcadeFrameRate);
 
     t_ = values_.all_time;
