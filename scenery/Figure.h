@@ -25,6 +25,7 @@ public:
     explicit Figure(std::shared_ptr<const Role> role);
 
     stage::Rect ownBounds() const override;
+    Mouth mouth() const { return mouth_; } // the one that the face shows now
 
 private:
     class Arm;
@@ -36,6 +37,7 @@ private:
     stage::Node& body_;
     std::vector<Arm*> arms_;
     stage::Drawing* face_ = nullptr;
+    Mouth mouth_ = Mouth::smile;
 };
 
 stage::Maker readPerson(const Data& prop, const Builder& builder);
