@@ -130,8 +130,8 @@ TEST(ChoiceQuiz, AllShareOneAnswerKey) {
 // Words that a pupil tells apart only by a nuance are never offered side by side, as the course's guide says.
 TEST(ChoiceQuiz, OffersNoNearNeighborsTogether) {
     const std::vector<std::pair<std::string, std::string>> neighbors{
-        {"rainy", "stormy"}, {"cloudy", "foggy"}, {"sunny", "hot"},    {"sunny", "warm"},    {"hot", "warm"},
-        {"snowy", "cold"},   {"snowy", "cool"},   {"cold", "cool"},    {"pants", "jeans"},   {"hat", "cap"},
+        {"rainy", "stormy"}, {"cloudy", "foggy"},  {"sunny", "hot"},   {"sunny", "warm"},    {"hot", "warm"},
+        {"snowy", "cold"},   {"snowy", "cool"},    {"cold", "cool"},   {"pants", "jeans"},   {"hat", "cap"},
         {"coat", "jacket"},  {"shirt", "t-shirt"}, {"shoes", "boots"}, {"shoes", "sandals"}, {"boots", "sandals"},
         {"big", "loose"},    {"small", "tight"}};
     Pilot pilot;
