@@ -209,6 +209,30 @@ TEST_F(SkiRunner, ThePointerSteersOnceMoreAsItLeavesTheBand) {
     EXPECT_EQ(node("hero").x, 40);
 }
 
+// Things come down anywhere from x 50 to 930 and the skier follows the pointer to either side, but what a pupil must
+// see stays wholly on the stage.
+TEST_F(SkiRunner, TheMonthsTheObstaclesAndTheSkierStayWhollyOnTheStage) {
+    std::set<std::string> faults;
+    const auto expectOnStage = [&](const Node& node, const std::string& what) {
+        const stage::Rect box = node.bounds();
+        if (box.x < 0 || box.right() > stage::kStageRect.width)
+            faults.insert(what);
+    };
+    for (int frame = 0; frame < 30 * 40; ++frame) {
+        if (frame % 90 == 0)
+            pilot.stage().movePointer({frame % 180 == 0 ? 975.0 : 5.0, 300});
+        pilot.runFrames(1);
+        expectOnStage(node("hero"), "the skier");
+        for (const auto& object : node("objects").children()) {
+            if (object->visible && object->bounds().intersects(stage::kStageRect))
+                expectOnStage(*object, "face " + std::to_string(dynamic_cast<const Clip&>(*object).currentFrame()));
+        }
+        if (over())
+            break;
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 class SideRunner : public RunnerTest {
 protected:
     SideRunner() { start("U4/L5P7"); }
