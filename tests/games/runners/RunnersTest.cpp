@@ -1,5 +1,6 @@
 // The two runners, played by pointer and keys.
 #include "tools/pilot/solvers/Runners.h"
+#include "stage/TextField.h"
 #include "tests/support/Pupil.h"
 
 namespace tests {
@@ -231,6 +232,25 @@ TEST_F(SkiRunner, TheMonthsTheObstaclesAndTheSkierStayWhollyOnTheStage) {
             break;
     }
     EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+TEST_F(RunnerTest, TheSkiRunnersDemoShowsItsMonthsLargeEnoughToRead) {
+    const std::set<std::string> months{"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
+    open("U4/L2P7");
+    double smallest = 100;
+    for (int frame = 0; frame < 30 * 4; ++frame) {
+        pilot.runFrames(1);
+        for (const stage::TextField* text : node("mess_mc").all<stage::TextField>()) {
+            if (!text->shown() || !months.contains(text->text()))
+                continue;
+            double size = text->style().font.size; // as it stands, not as it pops in or out
+            for (const Node* holder = text; holder != nullptr; holder = holder->parent())
+                size *= holder->scaleY;
+            smallest = std::min(smallest, size);
+        }
+    }
+    EXPECT_GE(smallest, 20);
 }
 
 class SideRunner : public RunnerTest {
