@@ -12,6 +12,7 @@ using stage::Node;
 using testing::Contains;
 
 constexpr int kWaitingFrame = 12;
+constexpr double kGoodStripStep = 20;
 
 class RunnerTest : public testing::Test {
 protected:
@@ -294,6 +295,44 @@ TEST_F(SideRunner, ALifeGoesNineFramesAfterTheLastCrashUnlessABoostComesFirst) {
     pilot.run(1.05);
     EXPECT_EQ(node("hero").scaleX, 0.8);
     EXPECT_EQ(livesLost(), 1);
+}
+
+// However the plane comes to a lost thing, from behind it, ahead of it or from above, the words that it says stand
+// clear of the plane, its pilot and its "+10" while they show, and on the stage.
+TEST_F(SideRunner, ACaughtThingsWordsStandClearOfThePlaneAndItsPoints) {
+    std::set<std::string> faults;
+    for (const char* strip : {"colisiones", "colisiones2", "colisiones3"}) {
+        for (const char* thing : {"3", "7"}) {
+            for (const double side : {-1.0, 0.0, 0.5}) { // further ahead, the star before it is caught first
+                SCOPED_TRACE(std::string(strip) + " " + thing + " " + std::to_string(side));
+                const stage::Rect hit = node("hero").get("hit").bounds();
+                const stage::Rect area = node(strip).get(std::string("objeto") + thing).bounds();
+                const double reach = (hit.width + area.width) / 2 - 4;
+                pilot.stage().movePointer({400, node("hero").y});
+                // The strip moves on before the hit is sought.
+                node(strip).x += hit.center().x + side * reach - area.center().x + kGoodStripStep;
+                node(strip).y += hit.center().y - area.center().y;
+                auto& taken = node(strip).get<Clip>(std::string("e") + thing);
+                pilot.runFrames(1);
+                EXPECT_EQ(taken.currentFrame(), 2);
+                for (int frame = 0; frame < 20; ++frame) {
+                    pilot.runFrames(1);
+                    for (const auto* words : taken.all<stage::TextField>()) {
+                        const stage::Rect box = words->bounds();
+                        if (!words->shown() || words->alpha < 0.5)
+                            continue;
+                        if (box.intersects(node("hero").bounds()))
+                            faults.insert(words->text() + " meets the plane");
+                        if (box.right() > stage::kStageRect.width)
+                            faults.insert(words->text() + " leaves the stage");
+                    }
+                }
+                node(strip).y = 0;
+                taken.gotoAndStop(1);
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 } // namespace
