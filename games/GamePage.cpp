@@ -30,6 +30,13 @@ void GamePage::placeStars(stage::FrameSpan span, std::size_t count) {
     place({span, builder().widget("game-stars", look), kDashboardLayer});
 }
 
+void GamePage::takePageBack(int frame) {
+    playAll();
+    if (auto* paused = find("paused"))
+        paused->visible = false;
+    gotoAndStop(frame);
+}
+
 int GamePage::closingFrame(const scenery::Data& file, const std::string& label, int lastGameFrame) const {
     const int frame = frameOf(label);
     if (frame <= lastGameFrame || frame > barFrame())

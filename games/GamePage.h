@@ -34,11 +34,9 @@ protected:
     void placeStars(stage::FrameSpan span, std::size_t count);
     void showStars(int won) { get<Clip>("premio_estrella_mc").gotoAndStop(won + 1); }
 
-    // A game played again from its results takes the page back from its closing frames to `frame`, paused or not.
-    void takePageBack(int frame) {
-        playAll();
-        gotoAndStop(frame);
-    }
+    // A game played again from its results takes the page back from its closing frames to `frame`, paused or not,
+    // and ends the pause, which the page bar no longer says when it comes back.
+    void takePageBack(int frame);
     // The late answer to an earlier game's time report plays the page on from `frame`, which must not cut a new game
     // short: while `playing` says so, the page goes back there.
     void holdAt(int frame, std::function<bool()> playing);

@@ -65,7 +65,6 @@ void BounceGame::holdPage() {
     if (currentFrame() == setupFrame())
         return;
     takePageBack(standingFrame());
-    get("paused").visible = false;
     showPageFrame(false);
 }
 

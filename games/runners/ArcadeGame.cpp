@@ -144,7 +144,7 @@ void ArcadeGame::FRAME() {
 
 void ArcadeGame::layTrail() {
     Node& mark = get("trail").add(skidding_img_());
-    mark.moveTo(hero().position());
+    mark.moveTo(hero().position() + hero().flourish.offset);
     mark.alpha = speed / values_.max_speed * kTrailAlpha;
 }
 

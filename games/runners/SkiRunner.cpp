@@ -31,8 +31,23 @@ constexpr double kFloatSeconds = 1;
 constexpr double kFloatRise = 100;
 constexpr double kFloatScale = 2;
 
+// What must be seen keeps this far inside the stage's sides.
+constexpr double kEdgeRoom = 8;
+constexpr double kSkierHalfWidth = 60; // at scale 1, with both poles out
+
 constexpr double kSkiVolume = 0.01;
 constexpr double kSkiFade = 0.99;
+
+// The shift that brings a look that spans from `left` to `right` inside the stage.
+double inward(double left, double right) {
+    return std::max(kEdgeRoom - left, 0.0) + std::min(kStageRect.width - kEdgeRoom - right, 0.0);
+}
+
+// A thing keeps the place that the rules give it, and so its hits and its points; only its look, and its hit area
+// with it, is laid inside the stage where it would stand partly off it.
+void layInward(stage::Node& thing, double shift) {
+    thing.flourish.offset.x = shift;
+}
 
 } // namespace
 
@@ -61,6 +76,8 @@ void SkiRunner::onStart() {
 
 void SkiRunner::step() {
     followPointer();
+    const double halfWidth = kSkierHalfWidth * hero().scaleX;
+    layInward(hero(), inward(hero().x - halfWidth, hero().x + halfWidth));
     y_pos_ += speed;
     get("explode_mc").y += speed;
     for (Clip* object : objects()) {
@@ -97,6 +114,9 @@ void SkiRunner::restart_object(Clip& object) {
     const double room = kStageRect.width - 2 * kObjectMargin;
     object.moveTo({kObjectMargin + std::round(stage().ports().random.next() * room), y_pos_});
     object.enabled = object.visible = true;
+    layInward(object, 0);
+    const stage::Rect look = object.bounds();
+    layInward(object, inward(look.x, look.right()));
 }
 
 void SkiRunner::hit(Clip& object) {
@@ -118,7 +138,7 @@ void SkiRunner::hit(Clip& object) {
 }
 
 void SkiRunner::collect(Clip& object) {
-    addPoints(kGoodPoints, object.position());
+    addPoints(kGoodPoints, object.position(), object.flourish.offset.x);
     snd_yes_.play(*this);
     Clip& voice = get<Clip>("audiosObjetos");
     voice.gotoAndStop(1);
@@ -127,20 +147,22 @@ void SkiRunner::collect(Clip& object) {
 }
 
 void SkiRunner::crash(const Clip& object) {
-    addPoints(kBadPoints, object.position());
+    addPoints(kBadPoints, object.position(), object.flourish.offset.x);
     snd_die_.play(*this);
     Clip& burst = get<Clip>("explode_mc");
     burst.moveTo(object.position() + kCrashOffset);
+    layInward(burst, object.flourish.offset.x);
     burst.restart();
     loseLife();
 }
 
-void SkiRunner::addPoints(int points, Point place) {
+void SkiRunner::addPoints(int points, Point place, double shift) {
     score += points;
     showScore();
     auto& text = dynamic_cast<Clip&>(get("floating").add(score_txt_()));
     text.gotoAndStop(points > 0 ? kGainFrame : kLossFrame);
     text.moveTo(place);
+    layInward(text, shift);
     const auto remove_object = [&text] { text.remove(); };
     stage().tweens().fade(
         text, 0,

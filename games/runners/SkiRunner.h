@@ -28,7 +28,8 @@ private:
     void hit(Clip& object);
     void collect(Clip& object);
     void crash(const Clip& object);
-    void addPoints(int points, stage::Point place);
+    // `shift` lays the points where the thing's look was.
+    void addPoints(int points, stage::Point place, double shift);
     void showScore();
     void scrollSlope();
     void setSkiVolume(double volume);

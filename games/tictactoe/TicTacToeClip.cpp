@@ -133,8 +133,8 @@ void TicTacToeClip::wire() {
     for (std::size_t number = 0; number < kPieces; ++number) {
         Clip& piece = numbered("m_x_", number);
         piece.on(Event::press, [this, &piece] { startDragCurrentObject(piece); });
-        piece.on(Event::release, [this, &piece] { stopDragCurrentObjectCPU(piece); });
-        // Let go over something in front of it, or outside the window: it could not be picked up again there.
+        piece.on(Event::release, [this, &piece, number] { stopDragCurrentObjectCPU(piece, number); });
+        // Let go over something in front of it, or outside the window, it hears no release of its own.
         piece.on(Event::stageRelease, [this, &piece, number] {
             if (stage().dragged() == &piece)
                 sendHome(piece, number);
@@ -203,11 +203,17 @@ void TicTacToeClip::startDragCurrentObject(Clip& piece) {
     wait_ = true;
 }
 
-void TicTacToeClip::stopDragCurrentObjectCPU(Clip& piece) {
+// A piece let go where it is no move goes back to the tray: left on the board it would hide the mark below it and
+// leave the tray with nothing to offer.
+void TicTacToeClip::stopDragCurrentObjectCPU(Clip& piece, std::size_t number) {
+    const bool dragged = stage().dragged() == &piece;
     stage().stopDrag();
     const auto cell = outcome_ == Outcome::open ? checkDroppedPosition(piece) : std::nullopt;
-    if (!cell)
+    if (!cell) {
+        if (dragged)
+            sendHome(piece, number);
         return;
+    }
     board_.put(*cell, Mark::x);
     if (board_.checkWin(Mark::x)) {
         showResult(Outcome::win, verdicts_.win, "win");

@@ -1,5 +1,6 @@
 // One game of tic-tac-toe: matches against the computer, which opens each of them, until the pupil wins one.
-// The pupil drags an X onto a cell. Its look is the widget `tic-tac-toe`.
+// The pupil drags an X onto a free cell; one let go anywhere else goes back to the tray. Its look is the widget
+// `tic-tac-toe`.
 #pragma once
 
 #include "games/tictactoe/TicTacToeBoard.h"
@@ -32,7 +33,7 @@ private:
     void offerPiece();
     void CPUMakeMove();
     void startDragCurrentObject(Clip& piece);
-    void stopDragCurrentObjectCPU(Clip& piece);
+    void stopDragCurrentObjectCPU(Clip& piece, std::size_t number);
     void sendHome(Clip& piece, std::size_t number);
     std::optional<std::size_t> checkDroppedPosition(const Clip& piece) const;
     void showResult(Outcome outcome, const std::string& verdict, std::string_view label);

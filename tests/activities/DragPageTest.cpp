@@ -1,4 +1,5 @@
 #include "activities/DragPage.h"
+#include "stage/TextField.h"
 #include "tests/support/Pupil.h"
 
 namespace tests {
@@ -99,6 +100,19 @@ TEST_F(Dragging, ATimeOutStartsThePageAfreshEvenInTheMiddleOfADrag) {
 
     expectPageFinishes(pilot, "U4/L7P3");
     EXPECT_LT(std::stoi(pilot.wire().sent("registraTiempo").at(0).parameter("Ttotal")), 40);
+}
+
+TEST_F(Dragging, TimeIsUpStandsClearOfTheTrackThatRanOutAndOfTheFeedback) {
+    open("U4/L7P3");
+    pilot.runUntil([this] { return frame() != kTimedWaitPoint; }, 65);
+    pilot.run(0.5);
+    auto& countdown = pilot.get<stage::Clip>("crono");
+    const auto texts = countdown.all<stage::TextField>();
+    const auto timeIsUp = std::ranges::find(texts, "Time is up!", &stage::TextField::text);
+    ASSERT_NE(timeIsUp, texts.end());
+    const stage::Rect label = (*timeIsUp)->bounds();
+    EXPECT_FALSE(label.intersects(countdown.children().front()->bounds())) << "the track";
+    EXPECT_FALSE(label.intersects(pilot.get("audioMal_mc").bounds())) << "the feedback";
 }
 
 TEST_F(Dragging, TheFifthItemStopsTheCountdownForGood) {

@@ -260,6 +260,7 @@ TEST_F(BouncePage, AGameStartedFromTheResultsHasTheWholeStageAndOutlastsTheLateA
     pilot.click("exitGame");
     pilot.runUntil([this] { return resultsShow(); }, kGameOver + 1);
     EXPECT_TRUE(pilot.get("pageBar").shown());
+    EXPECT_EQ(pilot.find("paused"), nullptr) << "the pause ended with the game played again";
     EXPECT_FALSE(pilot.document()->get("btn_right").shown()) << "the page bar lies over it";
     pilot.runUntil([this] { return pilot.documentPath() != kPage; }, 10);
     EXPECT_EQ(pilot.documentPath(), "U4/L4P8");

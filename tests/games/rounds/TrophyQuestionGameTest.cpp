@@ -58,5 +58,39 @@ TEST_F(TrophyQuestionGameTest, AQuestionWonDuringItsFeedbackIsNotAskedAgain) {
     EXPECT_EQ(trophies(), 1);
 }
 
+// The second half opens on the five trophies of the first, however the pupil came through it.
+TEST_F(TrophyQuestionGameTest, TheSecondHalfOpensOnFiveTrophiesAfterAFirstHalfOfMistakes) {
+    const auto askedAgain = [this](int question) {
+        pilot.runUntil([&] { return frame() != question; }, 90);
+        runToFrame(question);
+        look();
+    };
+    for (int question = 0; question < 5; ++question) {
+        runToFrame(kQuestionFrames[question]);
+        look();
+        if (question == 1) {
+            answer(false);
+            askedAgain(kQuestionFrames[question]);
+        } else if (question == 3) {
+            pilot.run(61); // the time runs out
+            askedAgain(kQuestionFrames[question]);
+        } else if (question == 4) {
+            answer(false);
+            pilot.run(1); // while the feedback still plays
+        }
+        answer(true);
+    }
+    runToFrame(kQuestionFrames[5]);
+    look();
+    EXPECT_EQ(trophies(), 5);
+
+    answer(false);
+    askedAgain(kQuestionFrames[5]);
+    EXPECT_EQ(trophies(), 5) << "asked again, it keeps the first half's trophies";
+    answer(true);
+    pilot.runFrames(2);
+    EXPECT_EQ(trophies(), 6);
+}
+
 } // namespace
 } // namespace tests

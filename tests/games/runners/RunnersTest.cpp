@@ -1,5 +1,6 @@
 // The two runners, played by pointer and keys.
 #include "tools/pilot/solvers/Runners.h"
+#include "stage/TextField.h"
 #include "tests/support/Pupil.h"
 
 namespace tests {
@@ -11,6 +12,7 @@ using stage::Node;
 using testing::Contains;
 
 constexpr int kWaitingFrame = 12;
+constexpr double kGoodStripStep = 20;
 
 class RunnerTest : public testing::Test {
 protected:
@@ -209,6 +211,49 @@ TEST_F(SkiRunner, ThePointerSteersOnceMoreAsItLeavesTheBand) {
     EXPECT_EQ(node("hero").x, 40);
 }
 
+// Things come down anywhere from x 50 to 930 and the skier follows the pointer to either side, but what a pupil must
+// see stays wholly on the stage.
+TEST_F(SkiRunner, TheMonthsTheObstaclesAndTheSkierStayWhollyOnTheStage) {
+    std::set<std::string> faults;
+    const auto expectOnStage = [&](const Node& node, const std::string& what) {
+        const stage::Rect box = node.bounds();
+        if (box.x < 0 || box.right() > stage::kStageRect.width)
+            faults.insert(what);
+    };
+    for (int frame = 0; frame < 30 * 40; ++frame) {
+        if (frame % 90 == 0)
+            pilot.stage().movePointer({frame % 180 == 0 ? 975.0 : 5.0, 300});
+        pilot.runFrames(1);
+        expectOnStage(node("hero"), "the skier");
+        for (const auto& object : node("objects").children()) {
+            if (object->visible && object->bounds().intersects(stage::kStageRect))
+                expectOnStage(*object, "face " + std::to_string(dynamic_cast<const Clip&>(*object).currentFrame()));
+        }
+        if (over())
+            break;
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+TEST_F(RunnerTest, TheSkiRunnersDemoShowsItsMonthsLargeEnoughToRead) {
+    const std::set<std::string> months{"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
+    open("U4/L2P7");
+    double smallest = 100;
+    for (int frame = 0; frame < 30 * 4; ++frame) {
+        pilot.runFrames(1);
+        for (const stage::TextField* text : node("mess_mc").all<stage::TextField>()) {
+            if (!text->shown() || !months.contains(text->text()))
+                continue;
+            double size = text->style().font.size; // as it stands, not as it pops in or out
+            for (const Node* holder = text; holder != nullptr; holder = holder->parent())
+                size *= holder->scaleY;
+            smallest = std::min(smallest, size);
+        }
+    }
+    EXPECT_GE(smallest, 20);
+}
+
 class SideRunner : public RunnerTest {
 protected:
     SideRunner() { start("U4/L5P7"); }
@@ -250,6 +295,44 @@ TEST_F(SideRunner, ALifeGoesNineFramesAfterTheLastCrashUnlessABoostComesFirst) {
     pilot.run(1.05);
     EXPECT_EQ(node("hero").scaleX, 0.8);
     EXPECT_EQ(livesLost(), 1);
+}
+
+// However the plane comes to a lost thing, from behind it, ahead of it or from above, the words that it says stand
+// clear of the plane, its pilot and its "+10" while they show, and on the stage.
+TEST_F(SideRunner, ACaughtThingsWordsStandClearOfThePlaneAndItsPoints) {
+    std::set<std::string> faults;
+    for (const char* strip : {"colisiones", "colisiones2", "colisiones3"}) {
+        for (const char* thing : {"3", "7"}) {
+            for (const double side : {-1.0, 0.0, 0.5}) { // further ahead, the star before it is caught first
+                SCOPED_TRACE(std::string(strip) + " " + thing + " " + std::to_string(side));
+                const stage::Rect hit = node("hero").get("hit").bounds();
+                const stage::Rect area = node(strip).get(std::string("objeto") + thing).bounds();
+                const double reach = (hit.width + area.width) / 2 - 4;
+                pilot.stage().movePointer({400, node("hero").y});
+                // The strip moves on before the hit is sought.
+                node(strip).x += hit.center().x + side * reach - area.center().x + kGoodStripStep;
+                node(strip).y += hit.center().y - area.center().y;
+                auto& taken = node(strip).get<Clip>(std::string("e") + thing);
+                pilot.runFrames(1);
+                EXPECT_EQ(taken.currentFrame(), 2);
+                for (int frame = 0; frame < 20; ++frame) {
+                    pilot.runFrames(1);
+                    for (const auto* words : taken.all<stage::TextField>()) {
+                        const stage::Rect box = words->bounds();
+                        if (!words->shown() || words->alpha < 0.5)
+                            continue;
+                        if (box.intersects(node("hero").bounds()))
+                            faults.insert(words->text() + " meets the plane");
+                        if (box.right() > stage::kStageRect.width)
+                            faults.insert(words->text() + " leaves the stage");
+                    }
+                }
+                node(strip).y = 0;
+                taken.gotoAndStop(1);
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 } // namespace

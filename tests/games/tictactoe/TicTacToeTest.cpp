@@ -92,11 +92,6 @@ TEST_F(TicTacToePage, ADropCountsOnlyOnAFreeCellAndSaysItsWord) {
     EXPECT_EQ(board().count(Mark::x), 0U) << "the computer is still opening";
 
     pilot.run(3);
-    const stage::Point taken = pilot.get("m_o_0").toStage().map(stage::Point{});
-    tools::dragCross(pilot, taken);
-    EXPECT_EQ(board().count(Mark::x), 0U);
-    EXPECT_NEAR(pilot.get("m_x_0").bounds().center().x, taken.x, 1) << "it stays where it was let go";
-
     ASSERT_EQ(board().at(0), Mark::neither);
     ASSERT_EQ(board().at(1), Mark::neither);
     pilot.heard();
@@ -104,6 +99,35 @@ TEST_F(TicTacToePage, ADropCountsOnlyOnAFreeCellAndSaysItsWord) {
     EXPECT_EQ(firstCell(Mark::x), 0U);
     EXPECT_EQ(board().count(Mark::o), 2U);
     EXPECT_THAT(linesHeard(pilot), testing::ElementsAre("t-shirt"));
+}
+
+// An X left lying on the board would hide the cell below it and leave the tray empty.
+TEST_F(TicTacToePage, AnXLetGoWhereItIsNoMoveGoesBackToTheTrayAndCanBePlayedAgain) {
+    pilot.run(3);
+    tools::dragCross(pilot, tools::middleOfFreeCell(pilot, firstCell(Mark::neither)));
+    pilot.run(3);
+    const stage::Node& offered = pilot.get("m_x_1");
+    const stage::Point home = offered.position();
+    const struct {
+        const char* where;
+        stage::Point letGo;
+    } drops[] = {
+        {"over the robot's first O", pilot.get("m_o_0").toStage().map(stage::Point{})},
+        {"over the robot's second O", pilot.get("m_o_1").toStage().map(stage::Point{})},
+        {"over the X already played", pilot.get("ficha" + std::to_string(firstCell(Mark::x))).bounds().center()},
+        {"on the floor beside the board", {800, 470}},
+    };
+    for (const auto& [where, letGo] : drops) {
+        SCOPED_TRACE(where);
+        tools::dragCross(pilot, letGo);
+        pilot.run(1);
+        EXPECT_EQ(offered.position(), home);
+        EXPECT_EQ(board().count(Mark::x), 1U);
+        EXPECT_EQ(board().count(Mark::o), 2U) << "the robot did not move";
+        EXPECT_EQ(pilot.frameOf("mc_parche"), 1) << "it is still the pupil's turn";
+    }
+    tools::dragCross(pilot, tools::middleOfFreeCell(pilot, firstCell(Mark::neither)));
+    EXPECT_EQ(board().count(Mark::x), 2U);
 }
 
 TEST_F(TicTacToePage, AnXLetGoOverTheExitButtonOrOutsideTheWindowGoesBackToTheTray) {
