@@ -2,6 +2,7 @@
 
 #include "stage/Utf8.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace quiz {
@@ -58,6 +59,14 @@ AcceptedSpellings acceptedSpellings(std::string_view answer, Spelling rule) {
             spellings.push_back(stage::utf8::encode(form));
     }
     return spellings;
+}
+
+bool accepts(const AcceptedSpellings& spellings, std::string_view typed) {
+    const std::size_t first = typed.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return false;
+    const std::string_view word = typed.substr(first, typed.find_last_not_of(' ') + 1 - first);
+    return std::ranges::find(spellings, word) != spellings.end();
 }
 
 } // namespace quiz

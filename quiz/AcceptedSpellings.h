@@ -20,4 +20,8 @@ enum class Spelling {
 // In "fall/autumn" either side of the slash is right.
 AcceptedSpellings acceptedSpellings(std::string_view answer, Spelling rule = Spelling::word);
 
+// Whether a typed text is one of the spellings, letter for letter. Spaces before and after it, which nobody sees,
+// are left out; those within it count. A text of spaces alone is no spelling.
+bool accepts(const AcceptedSpellings& spellings, std::string_view typed);
+
 } // namespace quiz

@@ -108,7 +108,7 @@ void defineSentence(scenery::Builder& builder) {
             auto sentence = std::make_unique<stage::Clip>();
             for (const stage::Maker& part : parts)
                 sentence->add(part());
-            // A blank takes nothing until its question can take an answer.
+            // A blank takes nothing until its question opens it.
             for (stage::InputField* field : sentence->all<stage::InputField>())
                 field->enabled = false;
             return sentence;

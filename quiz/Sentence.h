@@ -1,4 +1,5 @@
-// A sentence with an input field in each blank, set in lines. Its first field takes the focus as it appears.
+// A sentence with an input field in each blank, set in lines. Its fields take nothing until their question opens
+// them, on the frame on which the sentence appears (TypedAnswerCheck::open), which gives the first one the caret.
 #pragma once
 
 #include "scenery/Builder.h"

@@ -4,8 +4,6 @@
 #include "stage/InputField.h"
 #include "stage/Stage.h"
 
-#include <algorithm>
-
 namespace quiz {
 namespace {
 
@@ -75,7 +73,7 @@ TypedAnswerCheck::Result TypedAnswerCheck::run(stage::Node& document) const {
         const std::string typed = document.get<InputField>(blank.field).text();
         document.stage().ports().debug.note(blank.texto, typed);
         empty = empty && typed.empty();
-        right = right && std::ranges::count(blank.spellings, typed) > 0;
+        right = right && accepts(blank.spellings, typed);
         texto += (&blank == &blanks_.front() ? "" : " - ") + typed;
     }
     if (empty) {

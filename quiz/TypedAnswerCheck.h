@@ -32,8 +32,8 @@ public:
     // For the question's widget: `sentence`, `hints`, `fields` and `button`.
     const scenery::Parameters& look() const { return look_; }
 
-    // Lets the fields take the pointer and keys, with the caret in the first. Enter moves on from blank to blank;
-    // only the check button checks.
+    // Lets the fields take the pointer and keys, with the caret in the first, from the frame on which they come on
+    // show. Enter moves on from blank to blank; only the check button checks.
     void open(stage::Node& document) const;
     // Keeps the fields from taking anything more, as after a verdict.
     void close(stage::Node& document) const;

@@ -43,10 +43,11 @@ void TypedPage::addQuestions(const Data& data, stage::FrameSpan asking) {
                      {"beforeWait", Data::of(wait - 1)}});
         const int to = number == questions.size() ? asking.to : wait;
         place(builder().widgetPlacements("typed-page-question", look, {from, to}));
+        // The blanks take keys as soon as they are on show, while the film plays on; the check waits for the stop.
+        onFrame(from, [this, &check] { check.open(*this); });
         onFrame(wait, [this, &check] {
             stop();
             get(check.button()).on(stage::Event::click, [this] { presionado(); });
-            check.open(*this);
         });
         from = wait + 1;
     }

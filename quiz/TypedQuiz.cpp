@@ -15,11 +15,12 @@ TypedQuiz::TypedQuiz(const shell::DocumentSource& source) : QuizEngine(source, "
     place({{blocks().front().setup, blocks().back().next - 1},
            readEmptyAnswerClip(source.data["reminder"], builder()),
            scenery::kBubbleLayer});
-    for (const QuestionBlock& block : blocks())
-        onFrame(block.wait, [this] {
-            get(check().button()).on(stage::Event::click, [this] { presionado(); });
-            check().open(*this);
-        });
+    for (std::size_t index = 0; index < blocks().size(); ++index) {
+        // The blanks take keys as soon as they are on show; only the check waits for the question to stand still.
+        onFrame(blocks()[index].setup, [this, index] { checks_[index].open(*this); });
+        onFrame(blocks()[index].wait,
+                [this] { get(check().button()).on(stage::Event::click, [this] { presionado(); }); });
+    }
 }
 
 QuizEngine::Question TypedQuiz::readQuestion(const Data& question, const Data& usualAsk) {

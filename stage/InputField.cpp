@@ -33,7 +33,7 @@ InputField::InputField(const TextMetrics& metrics, const TextStyle& style) : Tex
         if (presses_ == 1)
             moveCaret(index, false);
         else if (presses_ == 2 && !secret)
-            selectWordAt(index);
+            selectWordAt(letterUnderPointer());
         else
             selectAll();
     });
@@ -67,7 +67,8 @@ void InputField::selectAll() {
     moveCaret(letters_.size(), true);
 }
 
-// A word is a run of letters between spaces; a double click on a space selects the spaces around it.
+// A word is a run of letters between spaces; a double click on a space selects the spaces around it. `index` is
+// that of the letter under the pointer.
 void InputField::selectWordAt(std::size_t index) {
     const auto isSpace = [](char32_t letter) { return letter == U' '; };
     const bool spaces = index < letters_.size() ? isSpace(letters_[index]) : index > 0 && isSpace(letters_[index - 1]);
@@ -159,6 +160,17 @@ std::size_t InputField::indexUnderPointer() const {
         return firstShown_ - 1;
     std::size_t index = firstShown_;
     while (index < letters_.size() && (widthOf(firstShown_, index) + widthOf(firstShown_, index + 1)) / 2 < along)
+        ++index;
+    return index;
+}
+
+// Past the last letter, the end of the text.
+std::size_t InputField::letterUnderPointer() const {
+    const double along = toStage().unmap(stage().pointer()).x - style().box.box.x;
+    if (along < 0 && firstShown_ > 0)
+        return firstShown_ - 1;
+    std::size_t index = firstShown_;
+    while (index < letters_.size() && widthOf(firstShown_, index + 1) <= along)
         ++index;
     return index;
 }

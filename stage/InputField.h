@@ -30,7 +30,8 @@ public:
 private:
     std::string masked(std::size_t from, std::size_t to) const;
     double widthOf(std::size_t from, std::size_t to) const;
-    std::size_t indexUnderPointer() const;
+    std::size_t indexUnderPointer() const; // the place between two letters nearest to the pointer
+    std::size_t letterUnderPointer() const;
     std::pair<std::size_t, std::size_t> selection() const;
     void moveCaret(std::size_t index, bool selecting);
     void selectWordAt(std::size_t index);

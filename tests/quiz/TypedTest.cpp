@@ -1,4 +1,5 @@
 // Typed questions, in a quiz and on a lesson page.
+#include "quiz/TypedPage.h"
 #include "quiz/TypedQuiz.h"
 #include "stage/InputField.h"
 #include "tests/quiz/Taking.h"
@@ -29,7 +30,7 @@ TEST(TypedQuiz, RecordsARightAnswerAsItsDisplayStringAndAWrongOneAsTyped) {
     } cases[] = {
         {"SUNNY", "", "sunny", true},
         {"Cloudy", "", "cloudy", true},
-        {"rainy ", "", "rainy ", false},
+        {"rainy ", "", "rainy", true},
         {"wiNdy", "", "wiNdy", false},
         {"   ", "", "   ", false},
         {"<b>&amp;]]>*a*", "", "<b>&amp;]]>*a*", false},
@@ -37,7 +38,7 @@ TEST(TypedQuiz, RecordsARightAnswerAsItsDisplayStringAndAWrongOneAsTyped) {
         {std::string(5000, 'W'), "", std::string(20, 'W'), false},
         {"Sunny", "HOT", "sunny – hot", true},
         {"cloudy", "", "cloudy - ", false},
-        {"rainy", "cold", "rainy - cold", true},
+        {" rainy ", "cold ", "rainy - cold", true},
         {"sunny", "hot", "sunny - hot", false},
         {"", "cold", " - cold", false},
         {"hot", "", "hot", true},
@@ -71,11 +72,12 @@ TEST(TypedQuiz, OnlyItsButtonAtTheWaitFrameChecksAndAnEmptyAnswerGetsAReminder) 
     pilot.open("U4/evaluacion3");
     pilot.runUntil([&] { return pilot.find("respuesta1a") != nullptr; });
     answer(pilot, 1, "x");
-    EXPECT_FALSE(pilot.get<stage::InputField>("respuesta1a").focused());
-    awaitQuestion(pilot);
     EXPECT_TRUE(pilot.get<stage::InputField>("respuesta1a").focused());
-    EXPECT_EQ(pilot.textOf("respuesta1a"), "");
+    awaitQuestion(pilot);
+    EXPECT_EQ(pilot.textOf("respuesta1a"), "x");
     EXPECT_EQ(pilot.document()->currentFrame(), kWaitFrame);
+    EXPECT_EQ(pilot.frameOf("mensajeVacio"), 1);
+    pilot.key(stage::Key::backspace);
 
     pilot.heard();
     for (int press = 0; press < 2; ++press) {
@@ -143,23 +145,116 @@ TEST(TypedQuiz, WhatIsTypedWhileNoAnswerCanBeTakenIsNoPartOfTheNextAnswer) {
     const auto& quiz = pilot.get<quiz::TypedQuiz>("loader");
     awaitQuestion(pilot);
     answer(pilot, 1, "x");
-    // A quick child types on, and presses the button, while the next question comes in.
+    // A quick child types on after the verdict, and presses the button while the next question comes in.
+    while (pilot.find("respuesta2a") == nullptr) {
+        pilot.type("y");
+        pilot.run(0.05);
+    }
     while (!quiz.atWaitFrame()) {
-        pilot.type("x");
-        if (pilot.find("check2_btn") != nullptr)
-            pilot.click("check2_btn");
+        pilot.click("check2_btn");
         pilot.run(0.25);
     }
     EXPECT_EQ(pilot.textOf("respuesta2a"), "");
+    EXPECT_EQ(pilot.frameOf("mensajeVacio"), 1);
     for (int question = 2; question <= 14; ++question) {
         awaitQuestion(pilot);
         answer(pilot, question, "x");
+        pilot.type("y"); // after the verdict
     }
     pilot.run(2);
     const auto answers = sentAnswers(pilot);
     ASSERT_EQ(answers.size(), 14U);
     for (const SentAnswer& each : answers)
         EXPECT_EQ(each.given, "x") << each.question;
+}
+
+// Letter by letter from the moment that the next question's blank shows, on every typed document.
+TEST(TypedQuestions, EveryLetterTypedIntoABlankOnShowStaysInIt) {
+    const std::string letters = "abcdefghijklmnopqrst";
+    for (const char* path : {"U4/evaluacion1", "U4/evaluacion3", "U4/evaluacion5", "U4/evaluacion6", "U4/evaluacion8",
+                             "U4/L5P6", "U4/L8P6"}) {
+        Pilot pilot;
+        pilot.open(path);
+        const auto* quiz = dynamic_cast<const quiz::QuizEngine*>(pilot.document());
+        const auto* page = dynamic_cast<const quiz::TypedPage*>(pilot.document());
+        pilot.runUntil([&] { return quiz != nullptr ? quiz->atWaitFrame() : page->waitingCheck() != nullptr; });
+        pilot.key(stage::Key::selectAll);
+        pilot.type(quiz != nullptr ? "x" : page->waitingCheck()->blanks()[0].spellings[0]);
+        pilot.click("check1_btn");
+        pilot.runUntil([&] { return pilot.find("respuesta2a") != nullptr; }, 20);
+
+        for (const char letter : letters) {
+            pilot.type(std::string(1, letter));
+            pilot.run(0.1);
+        }
+        EXPECT_TRUE(pilot.get<stage::InputField>("respuesta2a").focused()) << path;
+        EXPECT_EQ(pilot.textOf("respuesta2a"), letters) << path;
+    }
+}
+
+TEST(TypedQuiz, SpacesAroundARightWordDoNotMakeItWrong) {
+    const struct {
+        std::string typed;
+        std::string recorded;
+        bool right;
+    } cases[] = {
+        {"skirt ", "skirt", true},         // a space after the word
+        {" pants", "pants", true},         // or before it
+        {"  Shorts  ", "shorts", true},    // several, around a Capitalized word
+        {" DRESS ", "dress", true},        // or one in capitals
+        {" sock s ", " sock s ", false},   // a space within the word still counts
+        {" Shoes  s", " Shoes  s", false}, // and a wrong answer is kept as typed
+        {"  ", "  ", false},               // spaces alone are judged, and wrong
+        {" gLoves", " gLoves", false},     // case still counts
+        {"sweáter ", "sweáter ", false},   // and so do accents
+    };
+    Pilot pilot;
+    pilot.open("U4/evaluacion3");
+    const auto& quiz = pilot.get<quiz::TypedQuiz>("loader");
+    for (int question = 1; question <= 14; ++question) {
+        awaitQuestion(pilot);
+        const bool listed = question <= static_cast<int>(std::size(cases));
+        answer(pilot, question, listed ? cases[question - 1].typed : quiz.check().blanks()[0].spellings[0]);
+        if (listed) {
+            const auto& each = cases[question - 1];
+            EXPECT_EQ(pilot.textOf("respuesta" + std::to_string(question) + 'a'), each.right ? each.typed : "");
+        }
+    }
+    pilot.run(2);
+
+    const auto answers = sentAnswers(pilot);
+    ASSERT_EQ(answers.size(), 14U);
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        EXPECT_EQ(answers[index].given, cases[index].recorded) << index + 1;
+        EXPECT_EQ(answers[index].verdict, cases[index].right ? "Correcta" : "Incorrecta") << index + 1;
+    }
+    pilot.click("botontext");
+    pilot.run(1);
+    EXPECT_EQ(pilot.textOf("respuesta_usuario_01"), "skirt");
+    EXPECT_EQ(pilot.textOf("respuesta_usuario_05"), " sock s ");
+}
+
+TEST(TypedPage, SpacesAroundARightWordDoNotMakeItWrong) {
+    // For each question a wrong try, and then a right one.
+    const std::pair<std::string, std::string> tries[] = {
+        {" her ", "hers "},    {"   ", " his"},    {"Who se", " Whose "},
+        {" sCarf", "  scarf"}, {"mi ne", "MINE "}, {" hIs", " His "},
+    };
+    constexpr int kWaits[] = {144, 168, 192, 216, 240, 261};
+    Pilot pilot;
+    pilot.open("U4/L5P6");
+    for (int question = 1; question <= 6; ++question) {
+        pilot.runUntil([&] { return pilot.document()->currentFrame() == kWaits[question - 1]; });
+        const auto& [wrong, right] = tries[question - 1];
+        answer(pilot, question, wrong);
+        EXPECT_EQ(pilot.frameOf("respuestaMal_mc"), 2) << wrong;
+        EXPECT_EQ(pilot.textOf("respuesta" + std::to_string(question) + 'a'), "");
+        pilot.run(3);
+        answer(pilot, question, right);
+        EXPECT_EQ(pilot.frameOf("respuestaBien_mc"), 2) << right;
+        EXPECT_EQ(pilot.textOf("respuesta" + std::to_string(question) + 'a'), right);
+    }
+    expectPageFinishes(pilot, "U4/L5P6");
 }
 
 TEST(TypedPage, AQuestionStaysOpenUntilItIsRightAndThenMovesOnOnce) {
@@ -211,12 +306,14 @@ TEST(TypedPage, EnterChecksNothingAndARightAnswerTakesNoMoreKeys) {
     pilot.type("x");
     EXPECT_EQ(pilot.textOf("respuesta1a"), "hers");
     pilot.runUntil([&] {
-        const bool waiting = pilot.document()->currentFrame() == kSecondWait;
-        if (!waiting)
+        const bool shown = pilot.find("respuesta2a") != nullptr;
+        if (!shown)
             pilot.type("x");
-        return waiting;
+        return shown;
     });
     EXPECT_TRUE(pilot.get<stage::InputField>("respuesta2a").focused());
+    EXPECT_EQ(pilot.textOf("respuesta2a"), "");
+    pilot.runUntil([&] { return pilot.document()->currentFrame() == kSecondWait; });
     EXPECT_EQ(pilot.textOf("respuesta2a"), "");
 }
 

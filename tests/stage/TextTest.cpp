@@ -109,6 +109,16 @@ TEST_F(Text, ADoubleClickSelectsAWordAndATripleClickAll) {
     stage.typeText("cold");
     EXPECT_EQ(field.text(), "a cold day");
 
+    // On the right half of a word's last letter, or its left half, still on the word and not the space beside it.
+    for (const Point onColdsEnd : {Point{57, 25}, Point{53, 25}, Point{21, 25}}) {
+        runMs(1000);
+        for (int clicks = 0; clicks < 2; ++clicks)
+            click(onColdsEnd);
+        stage.typeText("warm");
+        EXPECT_EQ(field.text(), "a warm day") << onColdsEnd.x;
+        field.setText("a cold day");
+    }
+
     runMs(1000);
     for (int clicks = 0; clicks < 3; ++clicks)
         click(onHot);
