@@ -1,5 +1,5 @@
-#include "tests/support/Pupil.h"
 #include "tools/content/ContentCheck.h"
+#include "tests/support/Pupil.h"
 
 #include <fstream>
 

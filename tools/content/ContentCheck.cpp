@@ -47,9 +47,8 @@ void checkFarewells(const scenery::Data& document, scenery::Inspection& inspecti
         for (const scenery::Data& line : scene.find("lines").items()) {
             for (const auto& [key, said] : line.entries()) {
                 if (std::ranges::find(notSaid, key) == notSaid.end() && std::regex_search(said.text(), praise))
-                    inspection.faults.push_back(said.where() +
-                                                ": a farewell follows every score, so it must not praise: " +
-                                                said.text());
+                    inspection.faults.push_back(
+                        said.where() + ": a farewell follows every score, so it must not praise: " + said.text());
             }
         }
     }
@@ -100,7 +99,8 @@ scenery::Inspection inspectDocument(const fs::path& data, const stage::TextMetri
         AbsentShell shell;
         desktop::documentKinds().make({path, scenery::Data::parse(yaml, path + ".yaml"), library, shell});
     });
-    attempt(inspection, path + ".yaml", [&] { checkFarewells(scenery::Data::parse(yaml, path + ".yaml"), inspection); });
+    attempt(inspection, path + ".yaml",
+            [&] { checkFarewells(scenery::Data::parse(yaml, path + ".yaml"), inspection); });
     return inspection;
 }
 
