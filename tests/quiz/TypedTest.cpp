@@ -96,8 +96,8 @@ TEST(TypedQuiz, ABlankStaysOnTheLineOfTheWordAfterIt) {
     const std::string answers[] = {"my",     "yours", "hers", "Whose", "her", "his", "mine",
                                    "theirs", "Whose", "his",  "ours",  "our", "my",  "her"};
     // The questions of lesson 5 whose blank comes before a word, with that word.
-    const std::map<int, std::string> before{{1, "dog."},   {4, "ball"},    {5, "dress."},    {9, "shoes"},
-                                            {10, "bike."}, {12, "house."}, {13, "bedroom."}, {14, "boots."}};
+    const std::map<int, std::string> before{{1, "dog."},   {4, "ball"},     {5, "dress."},    {9, "shoes"},
+                                            {10, "bike."}, {12, "school."}, {13, "bedroom."}, {14, "boots."}};
     Pilot pilot;
     pilot.open("U4/evaluacion5");
     for (int question = 1; question <= 14; ++question) {

@@ -1,3 +1,4 @@
+#include "tools/content/ContentCheck.h"
 #include "tests/support/Pupil.h"
 
 #include <fstream>
@@ -33,6 +34,21 @@ TEST(ContentCheck, NamesTheFileTheLineAndTheReason) {
     // Here the name that is at fault stands in no file.
     EXPECT_THAT(faultsAfterChanging("U4/L7P7", "world: monster", "world: mouse"),
                 ElementsAre(ContainsRegex("L7P7.yaml.*there is no widget \"mouse-")));
+}
+
+// The farewell comes before the score and is the same after every score, so it may not praise.
+TEST(ContentCheck, RefusesAQuizFarewellThatPraises) {
+    for (const std::string& path : tools::documentPaths(desktop::dataFolder())) {
+        if (path.starts_with("POSTTEST/") || path.starts_with("U4/evaluacion")) {
+            EXPECT_THAT(faultsAfterChanging(path, "class", "class"), ElementsAre()) << path;
+        }
+    }
+    for (const std::string praise : {"Well done! I like", "Great! I like", "Thank you! This star is for you! I like",
+                                     "Very good! I like", "Good job! I like"}) {
+        EXPECT_THAT(faultsAfterChanging("U4/evaluacion3", "Thank you! I like", praise),
+                    ElementsAre(ContainsRegex("evaluacion3.yaml:92: a farewell follows every score")))
+            << praise;
+    }
 }
 
 // An installation that has lost its emoji, voices and music, and whose second page is corrupt.

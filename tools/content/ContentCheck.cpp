@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <regex>
 
 namespace tools {
 namespace {
@@ -26,6 +27,30 @@ void attempt(scenery::Inspection& inspection, const std::string& file, const std
     for (std::string& fault : inspection.faults) {
         if (fault.starts_with(nowhere + ": "))
             fault.replace(0, nowhere.size(), file);
+    }
+}
+
+// A quiz says goodbye before the pupil has seen a score, and the same goodbye follows every score, so it may thank
+// and wish well but never praise or reward. "Have a great year!" is a wish; "Great!" and "Well done!" are praise.
+void checkFarewells(const scenery::Data& document, scenery::Inspection& inspection) {
+    static const std::regex praise(R"(\b(well done|good job|good work|great (job|work)|very good|excellent|super|)"
+                                   R"(fantastic|perfect|brilliant|amazing|awesome|champion|you did it|for you|)"
+                                   R"((is|are) yours)\b|\bgreat\s*[!,.])",
+                                   std::regex::icase);
+    static const std::vector<std::string> notSaid = {"at", "until", "bubble", "width"};
+    for (const scenery::Data& scene : document.find("scenes").items()) {
+        const auto& show = scene.find("show").items();
+        if (std::ranges::none_of(show, [](const scenery::Data& prop) {
+                return prop.isMap() && prop.find("use") && prop.find("use").text() == "quiz-farewell";
+            }))
+            continue;
+        for (const scenery::Data& line : scene.find("lines").items()) {
+            for (const auto& [key, said] : line.entries()) {
+                if (std::ranges::find(notSaid, key) == notSaid.end() && std::regex_search(said.text(), praise))
+                    inspection.faults.push_back(
+                        said.where() + ": a farewell follows every score, so it must not praise: " + said.text());
+            }
+        }
     }
 }
 
@@ -55,8 +80,10 @@ scenery::Inspection inspectContent(const fs::path& data, const stage::TextMetric
         const shell::DocumentClasses kinds = desktop::documentKinds();
         AbsentShell shell;
         attempt(inspection, "shell/", [&] { const shell::CourseShell screens(library, kinds, {}); });
-        for (const std::string& path : documentPaths(data))
+        for (const std::string& path : documentPaths(data)) {
             attempt(inspection, path + ".yaml", [&] { kinds.load(path, library, shell); });
+            attempt(inspection, path + ".yaml", [&] { checkFarewells(library.load(path), inspection); });
+        }
         for (const std::string& name : filmNames(data))
             attempt(inspection, "films/" + name + ".yaml",
                     [&] { const FilmScript script(library, library.load("films/" + name)); });
@@ -72,6 +99,8 @@ scenery::Inspection inspectDocument(const fs::path& data, const stage::TextMetri
         AbsentShell shell;
         desktop::documentKinds().make({path, scenery::Data::parse(yaml, path + ".yaml"), library, shell});
     });
+    attempt(inspection, path + ".yaml",
+            [&] { checkFarewells(scenery::Data::parse(yaml, path + ".yaml"), inspection); });
     return inspection;
 }
 
