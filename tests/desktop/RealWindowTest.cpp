@@ -119,10 +119,11 @@ TEST(RealWindow, APupilLogsInDragsAnswersWithADeadKeyAndLeaves) {
     twins.window.resize({1100, 900});
     twins.pilot.run(1);
     twins.click("login_btn"); // with nothing typed; it shows that the form is there
-    // Behind the exit question the form takes no key: had it, the name would be wrong, or Enter would log in.
+    // Behind the exit question the form takes no key: had it, the name would be wrong, or Enter would log in. Enter
+    // answers the question "no".
     twins.click("bt_exit");
     twins.window.keys({"d", "Tab", "d", "Return"});
-    twins.click("bt_not");
+    twins.pilot.key(stage::Key::enter);
     twins.window.keys(
         {"j", "x", "s", "Left", "BackSpace", "o", "End", "dead_acute", "e", "Tab", "ntilde", "u", "Return"});
     waitFor("the session", [&] { return sessions("closed_at IS NULL") == 1; });
