@@ -153,6 +153,38 @@ TEST(RealWindow, APupilLogsInDragsAnswersWithADeadKeyAndLeaves) {
     EXPECT_EQ(sessions("closed_at IS NOT NULL"), 1);
 }
 
+TEST(RealWindow, TheWindowsCloseButtonAsksOnAMenuAndClosesTheSession) {
+    if (const auto taken = platformPortTaken())
+        GTEST_SKIP() << *taken;
+    const tools::StandinProcess platform(tools::RealWindow::platformPort());
+    Twins twins;
+    twins.window.start();
+    twins.pilot.run(1);
+    twins.click("login_btn");
+    twins.window.keys({"d", "e", "m", "o", "Tab", "d", "e", "m", "o", "Return"});
+    twins.pilot.logIn();
+    const auto closeBoth = [&twins] {
+        twins.window.close();
+        twins.pilot.stage().requestClose();
+        twins.pilot.run(1);
+    };
+
+    closeBoth();
+    twins.await("bt_not");
+    EXPECT_EQ(twins.window.program().state(), QProcess::Running);
+    twins.window.keys({"Escape"});
+    twins.pilot.key(stage::Key::escape);
+    twins.click("btn_unidad"); // the question has gone
+    closeBoth();
+    twins.click("bt_yes");
+    ASSERT_TRUE(twins.window.program().waitForFinished());
+    EXPECT_EQ(twins.window.program().exitCode(), 0);
+    EXPECT_EQ(SQLite::Database(platform.database())
+                  .execAndGet("SELECT count(*) FROM sessions WHERE closed_at IS NOT NULL")
+                  .getInt(),
+              1);
+}
+
 TEST(RealWindow, AVoicePageThatNoBrowserTakesBringsTheConnectionMessage) {
     if (const auto taken = platformPortTaken())
         GTEST_SKIP() << *taken;
