@@ -174,7 +174,7 @@ TEST(RealWindow, TheWindowsCloseButtonAsksOnAMenuAndClosesTheSession) {
     EXPECT_EQ(twins.window.program().state(), QProcess::Running);
     twins.window.keys({"Escape"});
     twins.pilot.key(stage::Key::escape);
-    twins.click("btn_unidad"); // the question has gone
+    twins.await("btn_unidad"); // the question has gone
     closeBoth();
     twins.click("bt_yes");
     ASSERT_TRUE(twins.window.program().waitForFinished());
