@@ -30,6 +30,7 @@ Key keyOf(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return Key::enter;
+    case Qt::Key_Escape: return Key::escape;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return Key::tab;
     case Qt::Key_Backspace: return Key::backspace;
@@ -129,6 +130,13 @@ bool StageWindow::event(QEvent* event) {
     // Dead keys and other composed characters come through the input method.
     case QEvent::InputMethodQuery:
         static_cast<QInputMethodQueryEvent*>(event)->setValue(Qt::ImEnabled, true);
+        return true;
+    // The window's close button asks the course, which quits or first asks the pupil.
+    case QEvent::Close:
+        event->ignore();
+        stage_->advance();
+        stage_->requestClose();
+        stepSoon();
         return true;
     case QEvent::InputMethod:
         if (const QString& composed = static_cast<QInputMethodEvent*>(event)->commitString(); !composed.isEmpty())

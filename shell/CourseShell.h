@@ -22,6 +22,8 @@ public:
     MovieHost& host() { return host_; }
 
     void exitApp();
+    // The window's close button does what the exit button of the screen on show does.
+    void closeRequested();
 
 private:
     const scenery::Library& library_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "stage/Clip.h"
+#include "stage/Stage.h"
 
 namespace shell {
 
@@ -22,6 +23,22 @@ public:
     }
     void closeOn(std::string button) {
         onClick(std::move(button), [this] { closePopup(); });
+    }
+    // As a desktop user expects: Escape cancels, Enter gives the default answer. Neither reaches a dialog that is
+    // hidden, or one that another dialog covers.
+    void onKeys(stage::Script escape, stage::Script enter) {
+        on(stage::Event::key, [this, escape = std::move(escape), enter = std::move(enter)] {
+            if (currentFrame() != kShown || !shown())
+                return;
+            const stage::Key key = stage().lastKey().key;
+            if (key == stage::Key::escape)
+                escape();
+            else if (key == stage::Key::enter)
+                enter();
+        });
+    }
+    void closeOnKeys() {
+        onKeys([this] { closePopup(); }, [this] { closePopup(); });
     }
 };
 

@@ -50,6 +50,7 @@ void MainMenu::defineClips() {
     builder_.defineClip("PlatformMessageBox", [] {
         auto box = std::make_unique<Dialog>();
         box->closeOn("cerrar_btn");
+        box->closeOnKeys();
         return box;
     });
     builder_.defineClip("VoiceLink", [this] {
@@ -76,7 +77,12 @@ void MainMenu::enter() {
             .setHtml(without(without(session_.pupil.v_contenido_mensajeAPK, "<![CDATA["), "]]>"));
     }
     wireExitButton();
-    onClick("avatar_popup_btn", [this] { shell_.get<Dialog>("popAvatar_mc").open(); });
+    onClick("avatar_popup_btn", [this] {
+        auto& chooser = shell_.get<Dialog>("popAvatar_mc");
+        chooser.open();
+        // The parade of figures starts from the pupil's own.
+        chooser.get<stage::Clip>("avatar_mc").gotoAndPlay(session_.myAvatar);
+    });
     onClick("btn_unidad", [this] { shell_.gotoAndStop(scene::kUnit); });
     showPupil();
     shell_.stop();
@@ -91,10 +97,12 @@ void MainMenu::goURLVOZ() const {
     const auto address = webAddress(session_.pupil.v_voz_urlAPK);
     if (!address)
         return show(Message::connectionError);
+    // The answer may come after the pupil has left the main menu, whose popup then is gone, and says nothing.
+    const stage::Ref popup(shell_.get<MessagePopup>("popMensajes"));
     shell_.stage().ports().window.openInBrowser(withQuery(*address, "id_usuario", session_.v_id_usuario),
-                                                [this](bool handed) {
-                                                    if (!handed)
-                                                        show(Message::connectionError);
+                                                [popup](bool handed) {
+                                                    if (!handed && popup)
+                                                        popup->show(Message::connectionError);
                                                 });
 }
 

@@ -32,6 +32,8 @@ void Screen::defineExitConfirm(stage::Script exitApp) {
         auto dialog = std::make_unique<Dialog>();
         dialog->onClick("bt_yes", exitApp);
         dialog->closeOn("bt_not");
+        // "No" is the default: a key alone never ends the program.
+        dialog->closeOnKeys();
         return dialog;
     });
 }

@@ -3,8 +3,6 @@
 #include "shell/CourseShell.h"
 #include "stage/Stage.h"
 
-#include <algorithm>
-
 namespace shell {
 namespace {
 
@@ -84,27 +82,10 @@ void UnitMenu::defineClips() {
         popup->resend = [this] { retry(); };
         popup->onClose(Message::finalError, [this] { shell_.exitApp(); });
         popup->onClose(Message::refusal, [this] { CierreSessionAPP(); });
-        for (const Message message : {Message::none, Message::connectionError, Message::finalError, Message::refusal})
-            popup->onFrame(static_cast<int>(message), [message, shown = popup.get()] { layPopup(*shown, message); });
         return popup;
     });
     defineRetryClips(builder_);
     defineExitConfirm([this] { SalirConexionAPP(); });
-}
-
-// Message 5 leaves the pupil one way out, its own button, so it lies over the back and exit buttons (below an open
-// exit confirmation, whose answer quits as well). Under the other messages those two buttons still work, on top.
-void UnitMenu::layPopup(stage::Node& popup, Message message) {
-    if (popup.parent() == nullptr)
-        return;
-    const auto& siblings = popup.parent()->children();
-    const std::string_view above = message == Message::finalError ? "popupSalir" : "btn_back";
-    const auto at = [&](const auto& isIt) { return std::ranges::find_if(siblings, isIt) - siblings.begin(); };
-    const auto popupAt = at([&](const auto& child) { return child.get() == &popup; });
-    const auto aboveAt = at([&](const auto& child) { return child->name == above; });
-    if (aboveAt == std::ssize(siblings))
-        return;
-    popup.moveToIndex(static_cast<std::size_t>(popupAt < aboveAt ? aboveAt - 1 : aboveAt));
 }
 
 void UnitMenu::enter() {

@@ -30,7 +30,6 @@ private:
     void CierreSessionAPP();
     void retry();
     void fail(Message message) const;
-    static void layPopup(stage::Node& popup, Message message);
 
     // The buttons.
     void pulsadoL(int lesson);

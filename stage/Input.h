@@ -17,9 +17,10 @@ enum class Event {
     stagePress,
     stageRelease, // also outside the window
     key,
+    close, // the window is asked to close; with no listener the program quits
 };
 
-enum class Key { none, enter, tab, backspace, del, left, right, home, end, selectAll, copy, cut, paste };
+enum class Key { none, enter, escape, tab, backspace, del, left, right, home, end, selectAll, copy, cut, paste };
 
 struct KeyPress {
     Key key = Key::none;

@@ -110,6 +110,7 @@ void InputField::press(KeyPress key) {
     case Key::cut: copy(); return type({});
     case Key::paste: return type(stage().ports().window.clipboard());
     case Key::enter: return onEnter ? onEnter() : void();
+    case Key::escape:
     case Key::tab:
     case Key::none: return;
     }

@@ -240,6 +240,15 @@ void Stage::pressKey(KeyPress key) {
     broadcast(Event::key);
 }
 
+void Stage::requestClose() {
+    bool heard = false;
+    root_->visit([&heard](Node& node) { heard = heard || node.listens(Event::close); });
+    if (heard)
+        broadcast(Event::close);
+    else
+        ports_.window.quit();
+}
+
 void Stage::moveFocus(int step) {
     std::vector<InputField*> fields = root_->all<InputField>();
     std::erase_if(fields,

@@ -49,6 +49,8 @@ public:
     void releasePointer(Point point);
     void typeText(std::string_view text);
     void pressKey(KeyPress key);
+    // The window's close button, or the system's request to close. What listens for `Event::close` decides.
+    void requestClose();
 
     Point pointer() const { return pointer_; }
     KeyPress lastKey() const { return lastKey_; }
@@ -56,6 +58,8 @@ public:
     Node* nodeAt(Point point) const;
     // Whether the pointer, at the node's middle, would meet something in front of it, such as a dialog's solid card.
     // Keys reach no node that is covered, just as the pointer does not: neither a field nor one that listens for keys.
+    // Only the middle is asked, so a card that lies over part of a field leaves it its keys: a dialog that must keep
+    // them from what lies below has a shade over the whole stage, as every dialog here has.
     bool covered(const Node& node) const;
 
     // The field that takes what is typed: none while it is hidden, disabled or covered.

@@ -1,5 +1,7 @@
 #include "shell/api/MessagePopup.h"
 
+#include "stage/Stage.h"
+
 namespace shell {
 namespace {
 
@@ -15,6 +17,11 @@ public:
         stopOnEveryFrame();
         onFrame(kReady,
                 [this] { get("cerrar_btn").on(Event::click, [this] { holder<MessagePopup>()->reIntentos(); }); });
+        // Enter is the one answer that the message offers.
+        on(Event::key, [this] {
+            if (currentFrame() == kReady && shown() && stage().lastKey().key == stage::Key::enter)
+                holder<MessagePopup>()->reIntentos();
+        });
     }
 };
 

@@ -119,10 +119,11 @@ TEST(RealWindow, APupilLogsInDragsAnswersWithADeadKeyAndLeaves) {
     twins.window.resize({1100, 900});
     twins.pilot.run(1);
     twins.click("login_btn"); // with nothing typed; it shows that the form is there
-    // Behind the exit question the form takes no key: had it, the name would be wrong, or Enter would log in.
+    // Behind the exit question the form takes no key: had it, the name would be wrong, or Enter would log in. Enter
+    // answers the question "no".
     twins.click("bt_exit");
     twins.window.keys({"d", "Tab", "d", "Return"});
-    twins.click("bt_not");
+    twins.pilot.key(stage::Key::enter);
     twins.window.keys(
         {"j", "x", "s", "Left", "BackSpace", "o", "End", "dead_acute", "e", "Tab", "ntilde", "u", "Return"});
     waitFor("the session", [&] { return sessions("closed_at IS NULL") == 1; });
@@ -150,6 +151,38 @@ TEST(RealWindow, APupilLogsInDragsAnswersWithADeadKeyAndLeaves) {
     ASSERT_TRUE(twins.window.program().waitForFinished());
     EXPECT_EQ(twins.window.program().exitCode(), 0) << twins.window.program().readAllStandardError().toStdString();
     EXPECT_EQ(sessions("closed_at IS NOT NULL"), 1);
+}
+
+TEST(RealWindow, TheWindowsCloseButtonAsksOnAMenuAndClosesTheSession) {
+    if (const auto taken = platformPortTaken())
+        GTEST_SKIP() << *taken;
+    const tools::StandinProcess platform(tools::RealWindow::platformPort());
+    Twins twins;
+    twins.window.start();
+    twins.pilot.run(1);
+    twins.click("login_btn");
+    twins.window.keys({"d", "e", "m", "o", "Tab", "d", "e", "m", "o", "Return"});
+    twins.pilot.logIn();
+    const auto closeBoth = [&twins] {
+        twins.window.close();
+        twins.pilot.stage().requestClose();
+        twins.pilot.run(1);
+    };
+
+    closeBoth();
+    twins.await("bt_not");
+    EXPECT_EQ(twins.window.program().state(), QProcess::Running);
+    twins.window.keys({"Escape"});
+    twins.pilot.key(stage::Key::escape);
+    twins.await("btn_unidad"); // the question has gone
+    closeBoth();
+    twins.click("bt_yes");
+    ASSERT_TRUE(twins.window.program().waitForFinished());
+    EXPECT_EQ(twins.window.program().exitCode(), 0);
+    EXPECT_EQ(SQLite::Database(platform.database())
+                  .execAndGet("SELECT count(*) FROM sessions WHERE closed_at IS NOT NULL")
+                  .getInt(),
+              1);
 }
 
 TEST(RealWindow, AVoicePageThatNoBrowserTakesBringsTheConnectionMessage) {

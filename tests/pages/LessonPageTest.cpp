@@ -1,4 +1,7 @@
+#include "stage/TextField.h"
 #include "tests/support/Pupil.h"
+
+#include <set>
 
 namespace tests {
 namespace {
@@ -100,6 +103,38 @@ TEST(LessonPage, WaitsAtItsSaveFrameWhenTheReportFailsUntilPlayIsPressed) {
         pilot.run(1);
         EXPECT_EQ(pilot.documentPath(), "U4/L1P2");
         EXPECT_EQ(doneMarks(pilot), "");
+    }
+}
+
+// A closing page's last words stay in sight beside the message, and the page bar, which is the way on, stays lit.
+TEST(LessonPage, TheConnectionMessageHidesNeitherTheLastWordsNorThePageBar) {
+    for (int lesson = 1; lesson <= 8; ++lesson) {
+        const std::string page = "L" + std::to_string(lesson) + "P8";
+        SCOPED_TRACE(page);
+        Pilot pilot;
+        pilot.open("U4/" + page);
+        pilot.wire().treat("registraTiempo", Fate::lost());
+        EXPECT_ANY_THROW(solve(pilot)); // it stops at the message
+        pilot.run(1);
+        ASSERT_EQ(pilot.frameOf("loader.popMensajes"), 4);
+        std::set<std::string> said;
+        for (const stage::Sound& sound : pilot.heard())
+            said.insert(sound.text);
+
+        const auto fields = pilot.document()->all<stage::TextField>();
+        const auto heading = std::ranges::find(fields, "No hay conexión", &stage::TextField::shownText);
+        ASSERT_NE(heading, fields.end());
+        const stage::Rect card = (*heading)->parent()->bounds();
+        int bubbles = 0;
+        for (const stage::TextField* field : fields) {
+            if (!field->shown() || !said.contains(field->shownText()))
+                continue;
+            ++bubbles;
+            EXPECT_FALSE(field->bounds().intersects(card)) << field->shownText();
+        }
+        EXPECT_GT(bubbles, 0);
+        const stage::Node* atHome = pilot.stage().nodeAt(pilot.get("btnUnload").bounds().center());
+        EXPECT_TRUE(atHome != nullptr && pilot.get("pageBar").holds(*atHome));
     }
 }
 

@@ -98,6 +98,25 @@ TEST_F(Submission, BothRequestsShareOneCountAndTheFourthFailureIsFinal) {
     EXPECT_EQ(pilot.scene(), shell::scene::kUnit);
 }
 
+// "No salgas de aquí": until the message is closed the quiz cannot be left, so that the retry can save it.
+TEST_F(Submission, WhileTheRetryIsOfferedTheQuizCannotBeLeftAndEnterRetries) {
+    finishWith("registraEvaluacion", Wire::Fate::lost());
+    ASSERT_EQ(message(), Message::connectionError);
+    pilot.click(pilot.get("btnUnload").bounds().center());
+    for (const stage::Key key : {stage::Key::escape, stage::Key::tab, stage::Key::backspace})
+        pilot.key(key);
+    pilot.run(1);
+    ASSERT_EQ(pilot.documentPath(), "U4/evaluacion2");
+    EXPECT_EQ(pilot.document()->currentFrame(), kFinalFrame);
+    EXPECT_EQ(pilot.wire().sent("registraEvaluacion").size(), 1U);
+
+    pilot.wire().restore();
+    pilot.key(stage::Key::enter);
+    pilot.run(kRetrySeconds + 2);
+    EXPECT_EQ(pilot.textOf("respuestas_buenas_eval"), "3");
+    EXPECT_EQ(SQLite::Database(pilot.standin().database()).execAndGet("SELECT count(*) FROM answers").getInt(), 14);
+}
+
 TEST_F(Submission, OnlyAnAcceptedAnswerLeadsToTheResult) {
     const std::pair<const char*, Message> cases[] = {
         {"<Envelope><Body><Fault><faultstring>No</faultstring></Fault></Body></Envelope>", Message::connectionError},

@@ -96,11 +96,12 @@ TEST(Login, TheExitQuestionKeepsEveryKeyFromTheForm) {
     };
     pilot.click("bt_exit");
     fillIn();
-    EXPECT_EQ(pilot.frameOf("popupSalir"), 2);
+    // Enter answered the question "no"; it did not log in.
+    EXPECT_EQ(pilot.frameOf("popupSalir"), 1);
     EXPECT_EQ(pilot.textOf("user") + pilot.textOf("pass"), "");
     EXPECT_TRUE(pilot.wire().sent().empty());
+    EXPECT_FALSE(pilot.window.hasQuit);
 
-    pilot.click("bt_not");
     fillIn();
     EXPECT_EQ(pilot.scene(), "main");
 }

@@ -40,6 +40,33 @@ TEST(MainMenu, TheChosenAvatarSoundsAndFollowsThePupil) {
     EXPECT_EQ(pilot.frameOf("avatar_mc"), 40);
 }
 
+TEST(MainMenu, ItsDialogsTakeEscapeAndEnterAndTheChooserOpensOnThePupilsAvatar) {
+    Pilot pilot;
+    logInWithRecord(pilot, "7", "<n/><s/><f>1</f><m>Hola</m>");
+    pilot.key(stage::Key::enter);
+    EXPECT_EQ(pilot.find("cajaTexto"), nullptr);
+
+    pilot.click("avatar_popup_btn");
+    EXPECT_EQ(pilot.frameOf("popAvatar_mc.avatar_mc"), 1);
+    pilot.click("avatar7_btn");
+    pilot.key(stage::Key::escape);
+    EXPECT_EQ(pilot.frameOf("popAvatar_mc"), 1);
+    pilot.click("avatar_popup_btn");
+    EXPECT_EQ(pilot.frameOf("popAvatar_mc.avatar_mc"), 7);
+    pilot.key(stage::Key::enter);
+    EXPECT_EQ(pilot.frameOf("popAvatar_mc"), 1);
+
+    // Either key answers "no".
+    for (const stage::Key key : {stage::Key::escape, stage::Key::enter}) {
+        pilot.click("bt_exit");
+        pilot.key(key);
+        EXPECT_EQ(pilot.frameOf("popupSalir"), 1);
+    }
+    pilot.run(1);
+    EXPECT_FALSE(pilot.window.hasQuit);
+    EXPECT_TRUE(pilot.wire().sent("cerrarSesion").empty());
+}
+
 TEST(MainMenu, ShowsThePlatformsMessageAsFormattingAndItsOtherTextsPlain) {
     Pilot pilot;
     logInWithRecord(pilot, "7",
@@ -76,6 +103,17 @@ TEST(MainMenu, TheVoiceLinkOpensOnlyAWebAddress) {
     EXPECT_EQ(other.frameOf("popMensajes"), 4);
 }
 
+TEST(MainMenu, ABrowsersAnswerAfterTheMenuWasLeftSaysNothing) {
+    Pilot pilot;
+    logInWithRecord(pilot, "7", "<n/><s/><f/><m/><v>1</v><u>https://voz.example/a</u>");
+    pilot.window.browserWorks = false;
+    pilot.click("btn_url_voz");
+    pilot.click("btn_unidad");
+    pilot.click("btn_back");
+    pilot.run(1);
+    EXPECT_EQ(pilot.frameOf("popMensajes"), 1);
+}
+
 TEST(Leaving, FromAMenuTellsThePlatformAndQuitsWhateverComesOfIt) {
     for (const Fate& fate : {Fate{}, Fate::lost(), Fate::answered("nonsense"), Fate::answered(soapAnswer("0"))}) {
         Pilot pilot;
@@ -101,6 +139,43 @@ TEST(Leaving, FromTheLoginScreenOrADocumentQuitsAtOnce) {
     inLesson.click("bt_exit");
     EXPECT_TRUE(inLesson.window.hasQuit);
     EXPECT_TRUE(inLesson.wire().sent("cerrarSesion").empty());
+}
+
+// The window's close button, on each screen, as the pupil would reach it.
+TEST(Leaving, TheWindowsCloseButtonDoesWhatTheScreensExitButtonDoes) {
+    Pilot atLogin;
+    atLogin.run(2);
+    atLogin.stage().requestClose();
+    atLogin.run(0.5);
+    EXPECT_FALSE(atLogin.window.hasQuit);
+    EXPECT_EQ(atLogin.frameOf("popupSalir"), 2);
+    atLogin.click("bt_yes");
+    EXPECT_TRUE(atLogin.window.hasQuit);
+
+    for (const bool inUnitMenu : {false, true}) {
+        Pilot pilot;
+        pilot.logIn();
+        if (inUnitMenu)
+            pilot.openUnitMenu();
+        pilot.stage().requestClose();
+        pilot.run(0.5);
+        pilot.stage().requestClose(); // a second request leaves the question open
+        EXPECT_EQ(pilot.frameOf("popupSalir"), 2);
+        pilot.click("bt_not");
+        pilot.stage().requestClose();
+        pilot.run(0.5);
+        EXPECT_FALSE(pilot.window.hasQuit);
+        pilot.click("bt_yes");
+        pilot.run(0);
+        EXPECT_TRUE(pilot.window.hasQuit);
+        EXPECT_EQ(pilot.wire().sent("cerrarSesion").size(), 1U);
+    }
+
+    Pilot inQuiz;
+    inQuiz.open("U4/evaluacion2");
+    inQuiz.stage().requestClose();
+    EXPECT_TRUE(inQuiz.window.hasQuit);
+    EXPECT_TRUE(inQuiz.wire().sent("cerrarSesion").empty());
 }
 
 } // namespace

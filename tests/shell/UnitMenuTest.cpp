@@ -126,6 +126,19 @@ TEST(UnitMenu, OffersThreeRetriesAndThenOnlyTheWayOut) {
     EXPECT_TRUE(pilot.wire().sent("cerrarSesion").empty());
 }
 
+TEST(UnitMenu, UnderTheLastMessageTheWindowsCloseButtonQuitsAtOnce) {
+    Pilot pilot;
+    pilot.logIn();
+    pilot.wire().treat("obtieneDatosModulo", Fate::lost());
+    enterUnit(pilot);
+    for (int error = 1; error <= 3; ++error)
+        retry(pilot);
+    ASSERT_EQ(pilot.frameOf("popMensajes"), 5);
+    pilot.stage().requestClose();
+    EXPECT_TRUE(pilot.window.hasQuit);
+    EXPECT_TRUE(pilot.wire().sent("cerrarSesion").empty());
+}
+
 TEST(UnitMenu, ARetryAfterTheFailedPostTestRequestBuildsTheMenuAnew) {
     Pilot pilot;
     pilot.logIn();

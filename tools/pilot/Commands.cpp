@@ -45,10 +45,10 @@ private:
 
 stage::KeyPress keyNamed(std::string name) {
     static const std::map<std::string, Key> kKeys{
-        {"enter", Key::enter}, {"return", Key::enter},     {"tab", Key::tab},     {"backspace", Key::backspace},
-        {"delete", Key::del},  {"left", Key::left},        {"right", Key::right}, {"home", Key::home},
-        {"end", Key::end},     {"ctrl+a", Key::selectAll}, {"ctrl+c", Key::copy}, {"ctrl+x", Key::cut},
-        {"ctrl+v", Key::paste}};
+        {"enter", Key::enter},         {"return", Key::enter}, {"escape", Key::escape},    {"tab", Key::tab},
+        {"backspace", Key::backspace}, {"delete", Key::del},   {"left", Key::left},        {"right", Key::right},
+        {"home", Key::home},           {"end", Key::end},      {"ctrl+a", Key::selectAll}, {"ctrl+c", Key::copy},
+        {"ctrl+x", Key::cut},          {"ctrl+v", Key::paste}};
     constexpr std::string_view kShift = "shift+";
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
     const bool shift = name.starts_with(kShift);
@@ -111,6 +111,7 @@ void perform(Pilot& pilot, Arguments& arguments, json& reply) {
          }},
         {"type", [&] { pilot.type(arguments.rest()); }},
         {"key", [&] { stage.pressKey(keyNamed(arguments.next<std::string>())); }},
+        {"close", [&] { stage.requestClose(); }},
         {"tree", [&] { reply["nodes"] = tree(pilot); }},
         {"heard", [&] { reply["sounds"] = heard(pilot); }},
         {"shot", [&] { save(pilot.shot(), arguments.rest()); }},

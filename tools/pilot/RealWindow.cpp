@@ -5,6 +5,11 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
 namespace tools {
 namespace {
 
@@ -113,6 +118,30 @@ void RealWindow::drag(stage::Point from, stage::Point to) {
 
 void RealWindow::keys(const QStringList& names) {
     run("xdotool", QStringList{"key"} + names);
+}
+
+void RealWindow::close() {
+    if (window_.isEmpty())
+        findWindow();
+    xcb_connection_t* connection = xcb_connect(environment_.value("DISPLAY").toLocal8Bit().constData(), nullptr);
+    const auto atom = [connection](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply); // NOLINT(cppcoreguidelines-no-malloc): the library's own
+        return found;
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32; // NOLINT(readability-magic-numbers): words of 32 bits
+    message.window = window_.toUInt();
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message)); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    xcb_flush(connection);
+    xcb_disconnect(connection);
 }
 
 QColor RealWindow::colorAt(stage::Point point) {

@@ -38,6 +38,8 @@ public:
     void drag(stage::Point from, stage::Point to);
     // X key names, as "dead_acute" or "ctrl+a".
     void keys(const QStringList& names);
+    // What the window manager sends when the window's close button is pressed.
+    void close();
     QColor colorAt(stage::Point point);
 
 private:
