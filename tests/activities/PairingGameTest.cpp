@@ -1,5 +1,9 @@
 #include "tests/support/Pupil.h"
 
+#include "stage/TextField.h"
+
+#include <set>
+
 namespace tests {
 namespace {
 
@@ -68,6 +72,29 @@ TEST_F(Pairing, OnePairMadeSixTimesDoesNotEndTheGame) {
     pilot.run(2);
     EXPECT_EQ(pilot.document()->currentFrame(), kWaitPoint);
     expectPageFinishes(pilot, "U4/L4P3");
+}
+
+// Every question of a board, once its pair is found, is set in the size of the others: none is shrunk to fit its cloud.
+TEST(PairingBoards, ShowEveryQuestionInOneSize) {
+    for (const auto& [path, waitPoint] :
+         std::vector<std::pair<std::string, int>>{{"U4/L4P3", kWaitPoint}, {"U4/L8P3", 211}}) {
+        SCOPED_TRACE(path);
+        Pilot pilot;
+        pilot.open(path);
+        pilot.runUntil([&pilot, waitPoint = waitPoint] { return pilot.document()->currentFrame() == waitPoint; });
+        pilot.run(1);
+        std::set<double> sizes;
+        for (const char number : std::string("123456")) {
+            pilot.click(std::string("pregunta") + number);
+            pilot.click(std::string("btn") + number + "_mc");
+            pilot.run(1);
+            for (const stage::TextField* field : pilot.get(std::string("nube") + number).all<stage::TextField>()) {
+                for (const stage::Art& run : field->layout().runs)
+                    sizes.insert(std::get<stage::TextArt>(run).font.size);
+            }
+        }
+        EXPECT_EQ(sizes.size(), 1U) << testing::PrintToString(sizes);
+    }
 }
 
 } // namespace
