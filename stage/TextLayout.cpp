@@ -84,14 +84,16 @@ private:
     std::vector<bool> breaksFrom(Cursor from, Cursor last) const {
         std::vector<std::string> words;
         std::vector<double> widths;
-        for (auto start = from; start != last;) {
+        for (auto start = from;; ++start) {
             const auto end = std::find_if(start, last, isBreak);
             std::u32string points;
             for (auto letter = start; letter != end; ++letter)
                 points += letter->point;
             words.push_back(utf8::encode(points));
             widths.push_back(start != end ? runsOf(start, end).back().box.right() : 0);
-            start = end != last ? end + 1 : end;
+            if (end == last)
+                break;
+            start = end;
         }
         Font font = from->span->font;
         font.size *= scale_;

@@ -26,6 +26,7 @@ protected:
 TEST_F(Text, StaysInsideItsBox) {
     EXPECT_THAT(linesOf("one two three"), ElementsAre("one two", "three"));
     EXPECT_THAT(linesOf("a\nb"), ElementsAre("a", "b"));
+    EXPECT_THAT(linesOf("abcdefghij "), ElementsAre("abcdefghij"));
     EXPECT_THAT(linesOf("abcdefghijklm"), ElementsAre("abcdefghij", "klm"));
     EXPECT_THAT(linesOf(std::string(100'000, 'x')), ElementsAre("xxxxxxxxxx", "xxxxxxx…"));
     EXPECT_THAT(linesOf("<b>*a*</b>"), ElementsAre("<b>*a*</b>"));
