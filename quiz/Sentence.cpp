@@ -11,39 +11,56 @@ namespace {
 
 using scenery::Data;
 
-// A word, or a blank with the punctuation that follows it.
+// A word, or a blank with what follows it.
 struct Piece {
     bool blank;
-    std::string text;
-    bool mayBreakBefore = true; // false where it keeps to the piece before it
+    std::string word; // as the sentence has it
+    std::string text; // without the underscores
+    bool mayBreakBefore = true;
     double width = 0;
     double x = 0;
     int line = 0;
 };
 
 std::vector<Piece> piecesOf(const std::string& sentence) {
-    std::vector<std::string> words;
-    std::istringstream read(sentence);
-    for (std::string word; read >> word;)
-        words.push_back(word);
     std::vector<Piece> pieces;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& word = words[i];
+    std::istringstream read(sentence);
+    for (std::string word; read >> word;) {
         const std::size_t underscores = std::min(word.find_first_not_of('_'), word.size());
-        pieces.push_back({underscores > 0, word.substr(underscores),
-                          i == 0 || stage::mayBreakBetween(words[i - 1], word, i + 1 == words.size())});
+        pieces.push_back({underscores > 0, word, word.substr(underscores)});
     }
     return pieces;
 }
 
-// Each sentence starts on a line of its own, and a blank stays on the line of its word. Returns how many lines
-// there are.
+bool endsSentence(const Piece& piece) {
+    return piece.text.ends_with('.') || piece.text.ends_with('?') || piece.text.ends_with('!');
+}
+
+// Each sentence starts on a line of its own, and a blank stays on the line of its word where that fits. Returns how
+// many lines there are.
 int flow(std::vector<Piece>& pieces, const Data& prop, const stage::TextMetrics& metrics) {
     const stage::Font font{prop["size"].number(), true};
     const double room = prop["width"].number();
     const double space = metrics.width(" ", font);
     for (Piece& piece : pieces)
         piece.width = (piece.blank ? prop["blank"].number() : 0) + metrics.width(piece.text, font);
+    // The words of each sentence keep together by the rule of the text layout.
+    for (std::size_t first = 0; first < pieces.size();) {
+        std::size_t end = first;
+        while (end < pieces.size() && !endsSentence(pieces[end]))
+            ++end;
+        end = std::min(end + 1, pieces.size());
+        std::vector<std::string_view> words;
+        std::vector<double> widths;
+        for (std::size_t i = first; i < end; ++i) {
+            words.emplace_back(pieces[i].word);
+            widths.push_back(pieces[i].width);
+        }
+        const std::vector<bool> breaks = stage::breaksBefore(words, widths, space, room);
+        for (std::size_t i = first; i < end; ++i)
+            pieces[i].mayBreakBefore = breaks[i - first];
+        first = end;
+    }
     // From a piece to the next place where the line may break.
     const auto widthKeptFrom = [&pieces, space](std::size_t first) {
         double width = pieces[first].width;
@@ -63,9 +80,22 @@ int flow(std::vector<Piece>& pieces, const Data& prop, const stage::TextMetrics&
         piece.x = x;
         piece.line = line;
         x += piece.width + space;
-        sentenceEnded = piece.text.ends_with('.') || piece.text.ends_with('?') || piece.text.ends_with('!');
+        sentenceEnded = endsSentence(piece);
     }
     return line + 1;
+}
+
+// Every blank, hint and word stays inside the sentence's room, which its card leaves it.
+void checkRoom(const std::vector<stage::Maker>& parts, const Data& prop, const scenery::Builder& builder) {
+    const double room = prop["width"].number();
+    for (const stage::Maker& part : parts) {
+        const stage::Rect bounds = part()->bounds();
+        if (bounds.x < 0 || bounds.right() > room) {
+            const Data text = prop["text"];
+            builder.library().complain(text, "the sentence is wider than its box: " + text.text());
+            return;
+        }
+    }
 }
 
 std::vector<stage::Maker> readSentence(const Data& prop, const scenery::Builder& builder) {
@@ -89,14 +119,17 @@ std::vector<stage::Maker> readSentence(const Data& prop, const scenery::Builder&
             parts.push_back(builder.widget(widget, look));
         };
         if (piece.blank) {
-            add("sentence-blank", piece.x, {{"field", fields[blanks]}});
-            if (blanks < hints.size())
+            const bool hinted = blanks < hints.size();
+            add(hinted ? "sentence-hinted-blank" : "sentence-blank", piece.x, {{"field", fields[blanks]}});
+            if (hinted)
                 add("sentence-hint", piece.x, {{"hint", hints[blanks]}});
             ++blanks;
         }
         if (!piece.text.empty())
             add("sentence-word", piece.x + (piece.blank ? blankWidth : 0), {{"text", Data::of(piece.text)}});
     }
+    if (builder.library().inspecting())
+        checkRoom(parts, prop, builder);
     return parts;
 }
 

@@ -80,18 +80,27 @@ private:
         return from != to && runsOf(from, to).back().box.right() > box_.box.width;
     }
 
-    // Whether the line may break at the space `at`, between the words on either side of it.
-    static bool mayBreakAt(Cursor lineStart, Cursor at, Cursor last) {
-        const auto wordOf = [](Cursor from, Cursor to) {
+    // For each space from `from` to `last`, whether the line may break there, by the rule of blanks.
+    std::vector<bool> breaksFrom(Cursor from, Cursor last) const {
+        std::vector<std::string> words;
+        std::vector<double> widths;
+        for (auto start = from;; ++start) {
+            const auto end = std::find_if(start, last, isBreak);
             std::u32string points;
-            for (; from != to; ++from)
-                points += from->point;
-            return utf8::encode(points);
-        };
-        const auto before =
-            std::find_if(std::make_reverse_iterator(at), std::make_reverse_iterator(lineStart), isBreak).base();
-        const auto after = std::find_if(at + 1, last, isBreak);
-        return mayBreakBetween(wordOf(before, at), wordOf(at + 1, after), after == last);
+            for (auto letter = start; letter != end; ++letter)
+                points += letter->point;
+            words.push_back(utf8::encode(points));
+            widths.push_back(start != end ? runsOf(start, end).back().box.right() : 0);
+            if (end == last)
+                break;
+            start = end;
+        }
+        Font font = from->span->font;
+        font.size *= scale_;
+        const std::vector<std::string_view> views(words.begin(), words.end());
+        std::vector<bool> breaks = breaksBefore(views, widths, metrics_.width(" ", font), box_.box.width);
+        breaks.erase(breaks.begin());
+        return breaks;
     }
 
     Cursor endOfLine(Cursor from, Cursor last) {
@@ -99,12 +108,14 @@ private:
         if (!tooWide(from, last))
             return last;
         // The last space that fits, where a blank keeps to its word if that can be.
+        const std::vector<bool> breaks = breaksFrom(from, last);
         auto end = from;
         auto kept = from;
+        std::size_t space = 0;
         for (auto word = std::find_if(from, last, isBreak); !tooWide(from, word);
-             word = std::find_if(word + 1, last, isBreak)) {
+             word = std::find_if(word + 1, last, isBreak), ++space) {
             end = word;
-            if (mayBreakAt(from, word, last))
+            if (breaks[space])
                 kept = word;
         }
         if (kept != from)

@@ -3,7 +3,9 @@
 #include "quiz/TypedQuiz.h"
 #include "stage/InputField.h"
 #include "tests/quiz/Taking.h"
+#include "tools/content/ContentCheck.h"
 
+#include <fstream>
 #include <map>
 
 namespace tests {
@@ -168,29 +170,110 @@ TEST(TypedQuiz, WhatIsTypedWhileNoAnswerCanBeTakenIsNoPartOfTheNextAnswer) {
         EXPECT_EQ(each.given, "x") << each.question;
 }
 
-// Letter by letter from the moment that the next question's blank shows, on every typed document.
-TEST(TypedQuestions, EveryLetterTypedIntoABlankOnShowStaysInIt) {
-    const std::string letters = "abcdefghijklmnopqrst";
-    for (const char* path : {"U4/evaluacion1", "U4/evaluacion3", "U4/evaluacion5", "U4/evaluacion6", "U4/evaluacion8",
-                             "U4/L5P6", "U4/L8P6"}) {
-        Pilot pilot;
-        pilot.open(path);
-        const auto* quiz = dynamic_cast<const quiz::QuizEngine*>(pilot.document());
-        const auto* page = dynamic_cast<const quiz::TypedPage*>(pilot.document());
-        pilot.runUntil([&] { return quiz != nullptr ? quiz->atWaitFrame() : page->waitingCheck() != nullptr; });
-        pilot.key(stage::Key::selectAll);
-        pilot.type(quiz != nullptr ? "x" : page->waitingCheck()->blanks()[0].spellings[0]);
-        pilot.click("check1_btn");
-        pilot.runUntil([&] { return pilot.find("respuesta2a") != nullptr; }, 20);
-
-        for (const char letter : letters) {
-            pilot.type(std::string(1, letter));
-            pilot.run(0.1);
+// Every document with typed questions.
+std::vector<std::string> typedDocuments() {
+    std::vector<std::string> typed;
+    for (const std::string& path : tools::documentPaths(desktop::dataFolder())) {
+        std::ifstream file(desktop::dataFolder() / "content" / (path + ".yaml"));
+        for (std::string line; std::getline(file, line);) {
+            if (line == "class: TypedQuiz" || line == "class: TypedPage")
+                typed.push_back(path);
         }
-        EXPECT_TRUE(pilot.get<stage::InputField>("respuesta2a").focused()) << path;
-        EXPECT_EQ(pilot.textOf("respuesta2a"), letters) << path;
+    }
+    return typed;
+}
+
+class TypedQuestions : public testing::TestWithParam<std::string> {};
+
+// The longest wrong answer goes in every blank of every question. Each blank, its hint and each word stay on the
+// card and the stage, and what is typed keeps clear of the hint's tag.
+TEST_P(TypedQuestions, StayOnTheirCardWithTheLongestWrongAnswer) {
+    // The white cards that the questions stand on.
+    constexpr stage::Rect kQuizCard{236, 66, 720, 440};
+    constexpr stage::Rect kPageCard{498, 100, 470, 340};
+    const auto inside = [](const stage::Rect& inner, const stage::Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+               inner.bottom() <= outer.bottom();
+    };
+    Pilot pilot;
+    pilot.open(GetParam());
+    const auto* quiz = dynamic_cast<const quiz::TypedQuiz*>(pilot.document());
+    const auto* page = dynamic_cast<const quiz::TypedPage*>(pilot.document());
+    ASSERT_TRUE(quiz != nullptr || page != nullptr);
+    const stage::Rect card = quiz != nullptr ? kQuizCard : kPageCard;
+    const std::size_t questions = pilot.library().load(GetParam())["questions"].items().size();
+    ASSERT_GT(questions, 0U);
+
+    for (std::size_t question = 1; question <= questions; ++question) {
+        const std::string button = "check" + std::to_string(question) + "_btn";
+        const auto waiting = [&]() -> const quiz::TypedAnswerCheck* {
+            if (quiz != nullptr)
+                return quiz->atWaitFrame() ? &quiz->check() : nullptr;
+            return page->waitingCheck();
+        };
+        pilot.runUntil([&] { return waiting() != nullptr && waiting()->button() == button; }, 60);
+        const std::vector<quiz::TypedAnswerCheck::Blank> blanks = waiting()->blanks();
+        for (const auto& blank : blanks) {
+            pilot.click(blank.field);
+            pilot.type(std::string(20, 'W'));
+        }
+
+        const stage::Node* sentence = &pilot.get(blanks.front().field);
+        while (dynamic_cast<const stage::Clip*>(sentence) == nullptr)
+            sentence = sentence->parent();
+        std::vector<stage::Rect> tags;
+        for (const auto& part : sentence->children()) {
+            const stage::Rect bounds = part->bounds();
+            const auto texts = part->all<stage::TextField>();
+            const std::string what = texts.empty() ? part->path() : texts.back()->shownText();
+            EXPECT_TRUE(inside(bounds, card) && inside(bounds, stage::kStageRect))
+                << GetParam() << " question " << question << ": " << what << " from x " << bounds.x << " to "
+                << bounds.right() << ", y " << bounds.y << " to " << bounds.bottom();
+            if (what.ends_with("…"))
+                tags.push_back(bounds);
+        }
+        for (const auto& blank : blanks) {
+            const auto& field = pilot.get<stage::InputField>(blank.field);
+            const stage::Rect typing = field.toStage().map(field.style().box.box);
+            for (const stage::Rect& tag : tags)
+                EXPECT_FALSE(typing.intersects(tag)) << GetParam() << " question " << question << ": " << blank.field;
+        }
+
+        pilot.click(button);
+        if (page != nullptr) {
+            pilot.run(3);
+            for (const auto& blank : blanks) {
+                pilot.click(blank.field);
+                pilot.type(blank.spellings.front());
+            }
+            pilot.click(button);
+        }
     }
 }
+
+// Letter by letter from the moment that the next question's blank shows.
+TEST_P(TypedQuestions, EveryLetterTypedIntoABlankOnShowStaysInIt) {
+    const std::string letters = "abcdefghijklmnopqrst";
+    const std::string& path = GetParam();
+    Pilot pilot;
+    pilot.open(path);
+    const auto* quiz = dynamic_cast<const quiz::QuizEngine*>(pilot.document());
+    const auto* page = dynamic_cast<const quiz::TypedPage*>(pilot.document());
+    pilot.runUntil([&] { return quiz != nullptr ? quiz->atWaitFrame() : page->waitingCheck() != nullptr; });
+    pilot.key(stage::Key::selectAll);
+    pilot.type(quiz != nullptr ? "x" : page->waitingCheck()->blanks()[0].spellings[0]);
+    pilot.click("check1_btn");
+    pilot.runUntil([&] { return pilot.find("respuesta2a") != nullptr; }, 20);
+
+    for (const char letter : letters) {
+        pilot.type(std::string(1, letter));
+        pilot.run(0.1);
+    }
+    EXPECT_TRUE(pilot.get<stage::InputField>("respuesta2a").focused()) << path;
+    EXPECT_EQ(pilot.textOf("respuesta2a"), letters) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TypedQuestions, testing::ValuesIn(typedDocuments()), documentName);
 
 TEST(TypedQuiz, SpacesAroundARightWordDoNotMakeItWrong) {
     const struct {

@@ -52,6 +52,14 @@ TEST(ContentCheck, RefusesAQuizFarewellThatPraises) {
 }
 
 // An installation that has lost its emoji, voices and music, and whose second page is corrupt.
+TEST(ContentCheck, RefusesATypedSentenceThatLeavesItsBox) {
+    EXPECT_THAT(faultsAfterChanging("U4/evaluacion1", "It is ___ and ___.",
+                                    "It is ___ and-very-very-very-very-very-sunny ___."),
+                testing::Contains(ContainsRegex("evaluacion1.yaml:22: the sentence is wider than its box")));
+    EXPECT_THAT(faultsAfterChanging("U4/L5P6", "The backpack is Ana's.", "It is. It is. The backpack is Ana's."),
+                testing::Contains(ContainsRegex("L5P6.yaml:[0-9]+: the sentence does not fit its box")));
+}
+
 TEST(DamagedInstallation, PlaysWhatItCanAndGoesBackToTheMenu) {
     const QTemporaryDir folder;
     const fs::path data = folder.path().toStdString();

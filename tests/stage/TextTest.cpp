@@ -26,6 +26,7 @@ protected:
 TEST_F(Text, StaysInsideItsBox) {
     EXPECT_THAT(linesOf("one two three"), ElementsAre("one two", "three"));
     EXPECT_THAT(linesOf("a\nb"), ElementsAre("a", "b"));
+    EXPECT_THAT(linesOf("abcdefghij "), ElementsAre("abcdefghij"));
     EXPECT_THAT(linesOf("abcdefghijklm"), ElementsAre("abcdefghij", "klm"));
     EXPECT_THAT(linesOf(std::string(100'000, 'x')), ElementsAre("xxxxxxxxxx", "xxxxxxx…"));
     EXPECT_THAT(linesOf("<b>*a*</b>"), ElementsAre("<b>*a*</b>"));
@@ -33,11 +34,14 @@ TEST_F(Text, StaysInsideItsBox) {
 
 TEST_F(Text, ABlankStaysOnTheLineOfItsWord) {
     for (const auto& [text, first, second] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
-             {"It is in ___.", "It is", "in ___."},      // a blank that closes its sentence keeps to the word before
-             {"is ___ dress.", "is", "___ dress."},      // any other keeps to the word after it
-             {"a b c d ___", "a b c", "d ___"},          // the last word, even without a stop
-             {"ab __ c __.", "ab", "__ c __."},          // two blanks tie three words together
-             {"abcdefghi ___.", "abcdefghi", "___."}}) { // and where they cannot fit, no word is broken
+             {"It is in ___.", "It is", "in ___."},     // a blank that closes its sentence keeps to the word before
+             {"is ___ dress.", "is", "___ dress."},     // any other keeps to the word after it
+             {"a b c d ___", "a b c", "d ___"},         // the last word, even without a stop
+             {"ab __ c __.", "ab", "__ c __."},         // two blanks tie three words together
+             {"abcdefghi ___.", "abcdefghi", "___."},   // and where they cannot fit, no word is broken
+             {"x __ cdefgh __.", "x __", "cdefgh __."}, // words kept together that outgrow a line break once
+             {"ab ___'s cd", "ab", "___'s cd"},         // the rest of a word after a blank leads on
+             {"ab cd ___'s.", "ab", "cd ___'s."}}) {    // and then punctuation closes
         EXPECT_THAT(linesOf(text), ElementsAre(first, second)) << text;
     }
 }
