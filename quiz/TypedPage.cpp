@@ -43,7 +43,8 @@ void TypedPage::addQuestions(const Data& data, stage::FrameSpan asking) {
                      {"beforeWait", Data::of(wait - 1)}});
         const int to = number == questions.size() ? asking.to : wait;
         place(builder().widgetPlacements("typed-page-question", look, {from, to}));
-        onFrame(wait, [this, &check] {
+        onFrame(wait, [this, &check, wait] {
+            answered_.erase(wait);
             stop();
             get(check.button()).on(stage::Event::click, [this] { presionado(); });
             check.open(*this);
@@ -63,7 +64,10 @@ void TypedPage::presionado() {
         return;
     switch (check->run(*this).outcome) {
     case TypedAnswerCheck::Outcome::empty: return;
-    case TypedAnswerCheck::Outcome::right: check->close(*this); return get<Clip>("respuestaBien_mc").restart();
+    case TypedAnswerCheck::Outcome::right:
+        answered_.insert(currentFrame());
+        check->close(*this);
+        return get<Clip>("respuestaBien_mc").restart();
     case TypedAnswerCheck::Outcome::wrong: return get<Clip>("respuestaMal_mc").restart();
     }
 }
