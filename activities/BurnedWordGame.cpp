@@ -106,6 +106,7 @@ void BurnedWordGame::addWord(const Data& entry) {
         num_quemado_ = number;
         ok_quemado_ = 0;
         solved_ = false;
+        spelt_.erase(number);
     });
     stopOnFrame(waitFrame);
     onFrame(waitFrame, [this] { wireKeys(); });
@@ -129,8 +130,10 @@ void BurnedWordGame::pregunta(const LetterKey& key) {
 }
 
 void BurnedWordGame::validaRespuestas() {
-    if (std::cmp_equal(ok_quemado_, word().rightKeys.size()))
+    if (std::cmp_equal(ok_quemado_, word().rightKeys.size())) {
+        spelt_.insert(num_quemado_);
         gotoAndPlay(named("bien", num_quemado_));
+    }
 }
 
 void BurnedWordGame::quemado() {

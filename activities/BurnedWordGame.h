@@ -16,6 +16,8 @@
 #include "activities/Spelling.h"
 #include "pages/frame/LessonPage.h"
 
+#include <set>
+
 namespace activities {
 
 class BurnedWordGame : public pages::LessonPage {
@@ -26,6 +28,9 @@ public:
     stage::Clip* firstUnusedKey() const;
 
 private:
+    // Every word, spelt by the pupil.
+    std::optional<bool> earned() const override { return std::cmp_equal(spelt_.size(), words_.size()); }
+
     struct Word {
         std::vector<LetterKey> rightKeys;
         int waitFrame;
@@ -45,6 +50,7 @@ private:
     int num_quemado_ = 0; // the current word, from 1
     int ok_quemado_ = 0;  // how many of its keys have shown their letters
     bool solved_ = false;
+    std::set<int> spelt_; // by number, since the page last came to each
 };
 
 } // namespace activities

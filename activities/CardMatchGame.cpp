@@ -96,6 +96,10 @@ bool CardMatchGame::turnIsFull() const {
     return std::cmp_greater_equal(std::ranges::count_if(cards(), &CardClip::inTurn), kCardsInTurn);
 }
 
+std::optional<bool> CardMatchGame::earned() const {
+    return std::cmp_greater(monedas_, kPairs.size());
+}
+
 void CardMatchGame::validarCartas(CardClip& card) {
     movies_.emplace_back(card);
     if (movies_.size() < kCardsInTurn)

@@ -20,6 +20,9 @@ public:
     bool turnIsFull() const override;
 
 private:
+    // Every pair, found by the pupil.
+    std::optional<bool> earned() const override;
+
     using CardTurn = std::vector<stage::Ref<CardClip>>;
 
     void defineClips(int turnUpFrame);

@@ -20,7 +20,7 @@ public:
 protected:
     int doneFrame() const { return frameOf(doneLabel_); }
     virtual void rightDrop(stage::Clip& item);
-    bool earned() const override { return completed_; }
+    std::optional<bool> earned() const override { return completed_; }
 
 private:
     std::string doneLabel_;

@@ -57,6 +57,7 @@ stage::Script ListeningHuntPage::scriptRound(const Question& question, const Dat
             [this, &question] { startClip(*this, "audio_pregunta" + std::to_string(question.number) + "_mc"); });
     onFrame(open.to, [this, loop] { gotoAndPlay(loop); });
     return [this, next] {
+        closeQuestion();
         stepClip(*this, "premio_estrella_mc");
         gotoAndPlay(next);
     };

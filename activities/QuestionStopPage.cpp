@@ -27,7 +27,7 @@ QuestionStopPage::QuestionStopPage(const shell::DocumentSource& source, const st
     builder().defineClip("Earned", [this] {
         auto earnedOnly = std::make_unique<stage::Clip>(kEarnedFrame);
         earnedOnly->stopOnEveryFrame();
-        earnedOnly->gotoAndStop(earned() ? kEarnedFrame : kNotEarnedFrame);
+        earnedOnly->gotoAndStop(answeredLastPassed() ? kEarnedFrame : kNotEarnedFrame);
         return earnedOnly;
     });
     int lastTaken = setupFrame();
@@ -89,8 +89,14 @@ void QuestionStopPage::closeQuestion() {
     }
 }
 
+// Every question, answered by the pupil since the page last came to it.
+std::optional<bool> QuestionStopPage::earned() const {
+    return std::ranges::all_of(questions_,
+                               [this](const Question& question) { return answered_.contains(question.number); });
+}
+
 // A question counts as passed from its wait point on.
-bool QuestionStopPage::earned() const {
+bool QuestionStopPage::answeredLastPassed() const {
     const auto passed = std::ranges::find_if(questions_.rbegin(), questions_.rend(), [this](const Question& question) {
         return question.frames.open.from <= currentFrame();
     });

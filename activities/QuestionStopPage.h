@@ -11,7 +11,8 @@
 //
 // The play button moves the page on past a question that nobody has answered. What the page shows after a question
 // only for an answer, as praise or the answer itself, stands in a `clip: Earned`: its `show` from frame 2 comes
-// only when the pupil answered the question that the page passed last.
+// only when the pupil answered the question that the page passed last. A scene marked `earned` needs every question
+// answered by the pupil.
 #pragma once
 
 #include "activities/OptionClip.h"
@@ -52,7 +53,8 @@ private:
     void stageQuestion(const Question& question, const scenery::Data& layout);
     scenery::Builder::ClipFactory readOption(const Question& question, const scenery::Data& prop);
     void enableOptions(bool enable);
-    bool earned() const override;
+    std::optional<bool> earned() const override;
+    bool answeredLastPassed() const;
 
     std::vector<Question> questions_;
     std::set<int> answered_; // by number, since the page last came to each

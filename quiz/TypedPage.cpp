@@ -45,7 +45,8 @@ void TypedPage::addQuestions(const Data& data, stage::FrameSpan asking) {
         place(builder().widgetPlacements("typed-page-question", look, {from, to}));
         // The blanks take keys as soon as they are on show, while the film plays on; the check waits for the stop.
         onFrame(from, [this, &check] { check.open(*this); });
-        onFrame(wait, [this, &check] {
+        onFrame(wait, [this, &check, wait] {
+            answered_.erase(wait);
             stop();
             get(check.button()).on(stage::Event::click, [this] { presionado(); });
         });
@@ -64,7 +65,10 @@ void TypedPage::presionado() {
         return;
     switch (check->run(*this).outcome) {
     case TypedAnswerCheck::Outcome::empty: return;
-    case TypedAnswerCheck::Outcome::right: check->close(*this); return get<Clip>("respuestaBien_mc").restart();
+    case TypedAnswerCheck::Outcome::right:
+        answered_.insert(currentFrame());
+        check->close(*this);
+        return get<Clip>("respuestaBien_mc").restart();
     case TypedAnswerCheck::Outcome::wrong: return get<Clip>("respuestaMal_mc").restart();
     }
 }

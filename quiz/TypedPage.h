@@ -10,6 +10,8 @@
 #include "pages/frame/LessonPage.h"
 #include "quiz/TypedAnswerCheck.h"
 
+#include <set>
+
 namespace quiz {
 
 class TypedPage : public pages::LessonPage {
@@ -20,10 +22,13 @@ public:
     const TypedAnswerCheck* waitingCheck() const;
 
 private:
+    // Every question, answered rightly by the pupil.
+    std::optional<bool> earned() const override { return answered_.size() == checks_.size(); }
     void addQuestions(const scenery::Data& data, stage::FrameSpan asking);
     void presionado();
 
     std::map<int, TypedAnswerCheck> checks_; // by wait point
+    std::set<int> answered_;                 // by wait point, since the page last came to each
 };
 
 } // namespace quiz

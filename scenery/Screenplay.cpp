@@ -77,28 +77,49 @@ Screenplay::Screenplay(const Data& data, const Builder& builder, Setting setting
         const FrameSpan span{scene->integer("from", 1), scene->integer("to", last)};
         if (span.from > span.to || span.to > last)
             scene->fail("scenes must follow one another within the timeline");
-        const auto show = [&](std::string_view key) {
-            std::ranges::copy(builder.placements(scene->find(key), span), std::back_inserter(placements_));
-        };
-        if (scene->find("backdrop"))
-            placements_.push_back({span, readBackdrop(*scene, builder)});
+        const Heads before = std::exchange(heads, {});
         const std::size_t firstOfItsOwn = placements_.size();
-        show("show");
-        heads = readCast(scene->find("cast"), span, heads, builder);
-        show("front");
-        readLines(scene->find("lines"), span, heads, builder);
-        if (scene->flag("earned"))
-            onlyWhenEarned(firstOfItsOwn);
+        heads = readScene(*scene, Data(), span, before, builder);
+        const Data otherwise = scene->find("otherwise");
+        if (!scene->flag("earned")) {
+            if (otherwise)
+                otherwise.fail("only a scene marked `earned` has an `otherwise`");
+            continue;
+        }
+        if (!earned_)
+            scene->find("earned").fail("this kind of page gives the pupil no work that could earn a scene");
+        onlyWhen(firstOfItsOwn, true);
+        if (otherwise) {
+            const std::size_t firstOtherwise = placements_.size();
+            readScene(otherwise, *scene, span, before, builder);
+            onlyWhen(firstOtherwise, false);
+        }
     }
     checkTurns(builder.library());
 }
 
-// What the scene shows besides its backdrop is made as nothing when it has not been earned.
-void Screenplay::onlyWhenEarned(std::size_t firstPlacement) {
+// The place and the people of `inherited` stay, unless the scene gives its own.
+Screenplay::Heads Screenplay::readScene(const Data& scene, const Data& inherited, FrameSpan span, const Heads& before,
+                                        const Builder& builder) {
+    const auto show = [&](std::string_view key) {
+        std::ranges::copy(builder.placements(scene.find(key), span), std::back_inserter(placements_));
+    };
+    if (const Data& place = scene.find("backdrop") || !inherited ? scene : inherited; place.find("backdrop"))
+        placements_.push_back({span, readBackdrop(place, builder)});
+    show("show");
+    Heads heads = readCast(scene.find("cast") ? scene.find("cast") : inherited.find("cast"), span, before, builder);
+    show("front");
+    readLines(scene.find("lines"), span, heads, builder);
+    return heads;
+}
+
+// An earned scene's own backdrop and props are made as nothing when the pupil has not done the work, and those of its
+// `otherwise` when the pupil has.
+void Screenplay::onlyWhen(std::size_t firstPlacement, bool wasEarned) {
     for (auto placement = placements_.begin() + static_cast<std::ptrdiff_t>(firstPlacement);
          placement != placements_.end(); ++placement) {
-        placement->make = [make = std::move(placement->make), earned = earned_]() -> std::unique_ptr<Node> {
-            return !earned || earned() ? make() : std::make_unique<Node>();
+        placement->make = [make = std::move(placement->make), earned = earned_, wasEarned]() -> std::unique_ptr<Node> {
+            return earned() == wasEarned ? make() : std::make_unique<Node>();
         };
     }
 }

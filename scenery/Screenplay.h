@@ -19,7 +19,10 @@ public:
         stage::SoundRole voices = stage::SoundRole::speech;
         bool filmed = false; // lines are subtitles, and a scene is a cut: its people are there at once
     };
-    // Asked as a scene marked `earned: true` comes in: without it, the scene shows its backdrop alone.
+    // Whether the pupil has done the work that a scene marked `earned: true` praises or rewards. Asked as each of its
+    // props comes in: without the work, the scene shows what its `otherwise` gives in its place (backdrop, cast, show,
+    // front and lines; the backdrop and the cast are the scene's own unless it gives them). A timeline that cannot
+    // answer has none, and refuses such a scene.
     using Earned = std::function<bool()>;
 
     Screenplay(const Data& data, const Builder& builder, Setting setting, Earned earned = {});
@@ -46,7 +49,9 @@ private:
     void readCues(const Data& cues);
     Heads readCast(const Data& cast, stage::FrameSpan span, const Heads& before, const Builder& builder);
     void readLines(const Data& lines, stage::FrameSpan span, const Heads& heads, const Builder& builder);
-    void onlyWhenEarned(std::size_t firstPlacement);
+    Heads readScene(const Data& scene, const Data& inherited, stage::FrameSpan span, const Heads& before,
+                    const Builder& builder);
+    void onlyWhen(std::size_t firstPlacement, bool wasEarned);
     int endOfTurn(const std::string& speaker, int frame) const;
     void checkTurns(const Library& library) const;
 

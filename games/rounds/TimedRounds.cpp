@@ -89,6 +89,7 @@ void TimedRounds::defineClips() {
     };
     defineFeedback("WinClip", kWinClipEnd, FeedbackClip::Rest::atEnd, [this] {
         stage().ports().debug.note("nextLabel", nextLabel_);
+        ++won_;
         gotoAndPlay(nextLabel_);
     });
     defineFeedback("FailureClip", kFailureClipEnd, FeedbackClip::Rest::atStart, [this] { failureEnded(); });
@@ -112,6 +113,7 @@ void TimedRounds::stageWidget(const std::string& part, const scenery::Parameters
 }
 
 void TimedRounds::setUp() {
+    won_ = 0;
     showExit();
     count_.startClock();
     setShown(get("gameover_mc"), false);

@@ -60,6 +60,8 @@ protected:
     virtual Mood mood() const;
 
 private:
+    // Every round won: the exit button, or the last life lost, may have cut the game short.
+    std::optional<bool> earned() const override { return won_ == rounds_.size(); }
     void readRounds(const scenery::Data& list, Retry retries);
     void defineClips();
     void setUp();
@@ -77,6 +79,7 @@ private:
     std::string nextLabel_;
     std::string retroLabel_;
     int vidas_ = 0;
+    std::size_t won_ = 0; // rounds, since the set-up
 };
 
 } // namespace games

@@ -19,7 +19,10 @@ constexpr std::array<Game, 5> kGames{
 
 TicTacToeGame::TicTacToeGame(const shell::DocumentSource& source) : GamePage(source) {
     const scenery::Data& file = source.data;
-    TicTacToeClip::define(builder(), [this] { gotoAndPlay(nextLabel_); });
+    TicTacToeClip::define(builder(), [this] {
+        ++won_;
+        gotoAndPlay(nextLabel_);
+    });
     stageScenes(file);
 
     const auto& boards = file["boards"].items(kGames.size());
@@ -38,7 +41,14 @@ TicTacToeGame::TicTacToeGame(const shell::DocumentSource& source) : GamePage(sou
 
     placeStars({}, kGames.size());
     placeExit({setupFrame(), kGames.back().frame}, [this] { gotoAndPlay(kClosingLabel); });
-    onFrame(setupFrame(), [this] { showExit(); });
+    onFrame(setupFrame(), [this] {
+        won_ = 0;
+        showExit();
+    });
+}
+
+std::optional<bool> TicTacToeGame::earned() const {
+    return won_ == kGames.size();
 }
 
 } // namespace games

@@ -13,7 +13,11 @@ public:
     explicit TicTacToeGame(const shell::DocumentSource& source);
 
 private:
+    // Every game won: the exit button may have cut them short.
+    std::optional<bool> earned() const override;
+
     std::string nextLabel_;
+    std::size_t won_ = 0;
 };
 
 } // namespace games

@@ -59,7 +59,10 @@ LessonPage::LessonPage(const shell::DocumentSource& source)
 }
 
 void LessonPage::stageScenes(const Data& data) {
-    scenery::Screenplay(data, builder(), {totalFrames(), setupFrame_}, [this] { return earned(); }).stageOn(*this);
+    scenery::Screenplay::Earned asked;
+    if (earned().has_value()) // the kind's answer now tells only whether it has one
+        asked = [this] { return earned().value_or(false); };
+    scenery::Screenplay(data, builder(), {totalFrames(), setupFrame_}, asked).stageOn(*this);
 }
 
 void LessonPage::silence() {

@@ -10,6 +10,8 @@
 #include "shell/api/PageCode.h"
 #include "shell/api/SoapCall.h"
 
+#include <optional>
+
 namespace pages {
 
 // The title, the page bar and the popup lie in front of everything else on a page.
@@ -33,9 +35,10 @@ protected:
     void stageScenes(const scenery::Data& data);
     // Restarts the clips that a pause has stopped.
     void playAll();
-    // Whether the pupil has done what the part of the page now coming in praises. The play button moves a page on
-    // past what is still to be done, and a scene marked `earned` then shows its backdrop alone.
-    virtual bool earned() const { return true; }
+    // Whether the pupil has done the page's work: the play button moves a page on past what is still to be done, so a
+    // scene marked `earned` praises or rewards only when this holds, and otherwise shows its `otherwise`. Nothing for
+    // a kind of page that gives the pupil no work, on which a scene cannot be marked so.
+    virtual std::optional<bool> earned() const { return std::nullopt; }
 
 private:
     void silence();

@@ -144,11 +144,23 @@ TEST(QuestionPages, PlayPassesAQuestionWithoutPraiseOrItsAnswerWhichComeOnlyWhen
         pupil.awaitQuestion();
         const std::vector<std::string> heard = linesHeard(pupil);
         EXPECT_THAT(heard, testing::Not(praised));
-        EXPECT_THAT(heard, testing::Not(testing::Contains(answer)));
+        if (!answer.empty()) {
+            EXPECT_THAT(heard, testing::Not(testing::Contains(answer)));
+        }
 
         pupil.answer();
         pupil.run(1);
         EXPECT_THAT(linesHeard(pupil), praised);
+
+        if (answer.empty())
+            continue;
+        // The same question answered does say it.
+        Answering another(path);
+        another.awaitQuestion();
+        another.heard();
+        another.answer();
+        another.run(1);
+        EXPECT_THAT(linesHeard(another), testing::Contains(answer));
     }
 }
 
