@@ -15,7 +15,7 @@ namespace {
 const std::vector<std::string> kPraise{
     "good job",    "great job",    "great!",        "well done",          "very good",    "good work", "excellent",
     "fantastic",   "perfect",      "that is right", "six right answers",  "champion",     "is yours",  "eight stars",
-    "^six pairs!", "you know the", "thank you!",    "look at my clothes", "what a great",
+    "^six pairs!", "you know the", "^thank you!",   "look at my clothes", "what a great",
 };
 
 std::string lowered(std::string text) {
