@@ -140,7 +140,9 @@ void RealWindow::close() {
     message.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char*>(&message)); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
-    xcb_flush(connection);
+    // A round trip before leaving: the server may drop what a client sent just before it went away.
+    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): the library's own
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     xcb_disconnect(connection);
 }
 
