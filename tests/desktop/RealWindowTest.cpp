@@ -163,6 +163,7 @@ TEST(RealWindow, TheWindowsCloseButtonAsksOnAMenuAndClosesTheSession) {
     twins.click("login_btn");
     twins.window.keys({"d", "e", "m", "o", "Tab", "d", "e", "m", "o", "Return"});
     twins.pilot.logIn();
+    twins.await("btn_unidad"); // the window too is on the main menu, its login answered
     const auto closeBoth = [&twins] {
         twins.window.close();
         twins.pilot.stage().requestClose();
