@@ -57,6 +57,21 @@ TEST(ContentCheck, RefusesAQuizFarewellThatPraises) {
     }
 }
 
+// More than one thing takes "are", whether things or names; one owner, or two sentences joined, do not.
+TEST(ContentCheck, RefusesAListAfterIs) {
+    const char* const line = "Here are *a* dress, *a* sweater and *a* jacket.";
+    for (const char* list : {"Here is *a* dress, *a* sweater and *a* jacket.", "Here is a dress and a red sweater!",
+                             "This is Ana, Leo and Max.", "It is my cap and my scarf."}) {
+        EXPECT_THAT(faultsAfterChanging("U4/L3P8", line, list),
+                    ElementsAre(ContainsRegex("L3P8.yaml:21: a list of more than one takes \"are\"")))
+            << list;
+    }
+    for (const char* fine : {"It is Max and Emma's.", "It is a dress, and the boots are Ana's.",
+                             "This is my dress, and it is red."}) {
+        EXPECT_THAT(faultsAfterChanging("U4/L3P8", line, fine), ElementsAre()) << fine;
+    }
+}
+
 // An installation that has lost its emoji, voices and music, and whose second page is corrupt.
 TEST(ContentCheck, RefusesATypedSentenceThatLeavesItsBox) {
     EXPECT_THAT(faultsAfterChanging("U4/evaluacion1", "It is ___ and ___.",

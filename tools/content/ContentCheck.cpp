@@ -54,6 +54,31 @@ void checkFarewells(const scenery::Data& document, scenery::Inspection& inspecti
     }
 }
 
+// "Here is a dress, a sweater and a jacket." names more than one thing, so it takes "are". Only a list of things with
+// their articles, or of names, that closes its sentence is meant: "It is a cat, and the dog is Leo's." is two sentences
+// in one, and "It is Max and Emma's." names one owner.
+void checkListsAfterIs(const scenery::Data& node, scenery::Inspection& inspection) {
+    if (node.isMap()) {
+        for (const auto& [key, value] : node.entries())
+            checkListsAfterIs(value, inspection);
+    } else if (node.isList()) {
+        for (const scenery::Data& item : node.items())
+            checkListsAfterIs(item, inspection);
+    } else if (node) {
+        static const std::string thing = R"((a|an|the|my|your|his|her|our|their)\s+[\w'-]+(\s+[\w'-]+)?)";
+        static const std::string name = R"([A-Z][^\s,.!?'*]*)";
+        static const std::regex things(R"(\b(is|here's|there's)\s+)" + thing + R"((\s*,\s*)" + thing +
+                                           R"()*\s*,?\s+and\s+)" + thing + R"(\s*[.!?])",
+                                       std::regex::icase);
+        static const std::regex names(R"(\b[Ii]s\s+)" + name + R"((\s*,\s*)" + name + R"()*\s*,?\s+and\s+)" + name +
+                                      R"(\s*[.!?])");
+        std::string text = node.text();
+        std::erase(text, '*');
+        if (std::regex_search(text, things) || std::regex_search(text, names))
+            inspection.faults.push_back(node.where() + ": a list of more than one takes \"are\": " + node.text());
+    }
+}
+
 int framesOf(double ms) {
     return static_cast<int>(std::ceil(ms * stage::kUsualFrameRate / 1000 - 1e-6));
 }
@@ -83,10 +108,19 @@ scenery::Inspection inspectContent(const fs::path& data, const stage::TextMetric
         for (const std::string& path : documentPaths(data)) {
             attempt(inspection, path + ".yaml", [&] { kinds.load(path, library, shell); });
             attempt(inspection, path + ".yaml", [&] { checkFarewells(library.load(path), inspection); });
+            attempt(inspection, path + ".yaml", [&] { checkListsAfterIs(library.load(path), inspection); });
         }
-        for (const std::string& name : filmNames(data))
+        for (const std::string& name : filmNames(data)) {
             attempt(inspection, "films/" + name + ".yaml",
                     [&] { const FilmScript script(library, library.load("films/" + name)); });
+            attempt(inspection, "films/" + name + ".yaml",
+                    [&] { checkListsAfterIs(library.load("films/" + name), inspection); });
+        }
+        std::error_code missing;
+        for (const auto& file : fs::directory_iterator(data / "content/dialogues", missing)) {
+            const std::string name = "dialogues/" + file.path().stem().string();
+            attempt(inspection, name + ".yaml", [&] { checkListsAfterIs(library.load(name), inspection); });
+        }
     });
     return inspection;
 }
@@ -101,6 +135,8 @@ scenery::Inspection inspectDocument(const fs::path& data, const stage::TextMetri
     });
     attempt(inspection, path + ".yaml",
             [&] { checkFarewells(scenery::Data::parse(yaml, path + ".yaml"), inspection); });
+    attempt(inspection, path + ".yaml",
+            [&] { checkListsAfterIs(scenery::Data::parse(yaml, path + ".yaml"), inspection); });
     return inspection;
 }
 
