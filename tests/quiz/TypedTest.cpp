@@ -320,8 +320,8 @@ TEST(TypedQuiz, SpacesAroundARightWordDoNotMakeItWrong) {
 TEST(TypedPage, SpacesAroundARightWordDoNotMakeItWrong) {
     // For each question a wrong try, and then a right one.
     const std::pair<std::string, std::string> tries[] = {
-        {" her ", "hers "},    {"   ", " his"},    {"Who se", " Whose "},
-        {" sCarf", "  scarf"}, {"mi ne", "MINE "}, {" hIs", " His "},
+        {" me ", "my "},       {"   ", " his"},        {"Who se", " Whose "},
+        {" sCarf", "  scarf"}, {"the irs", "THEIRS "}, {" hIs", " His "},
     };
     constexpr int kWaits[] = {144, 168, 192, 216, 240, 261};
     Pilot pilot;
@@ -383,11 +383,11 @@ TEST(TypedPage, EnterChecksNothingAndARightAnswerTakesNoMoreKeys) {
     EXPECT_EQ(pilot.frameOf("respuestaMal_mc"), 2);
     EXPECT_EQ(pilot.textOf("respuesta1a"), "");
 
-    pilot.type("hers");
+    pilot.type("my");
     pilot.click("check1_btn");
     EXPECT_EQ(pilot.frameOf("respuestaBien_mc"), 2);
     pilot.type("x");
-    EXPECT_EQ(pilot.textOf("respuesta1a"), "hers");
+    EXPECT_EQ(pilot.textOf("respuesta1a"), "my");
     pilot.runUntil([&] {
         const bool shown = pilot.find("respuesta2a") != nullptr;
         if (!shown)

@@ -77,7 +77,7 @@ TEST(ContentCheck, RefusesATypedSentenceThatLeavesItsBox) {
     EXPECT_THAT(faultsAfterChanging("U4/evaluacion1", "It is ___ and ___.",
                                     "It is ___ and-very-very-very-very-very-sunny ___."),
                 testing::Contains(ContainsRegex("evaluacion1.yaml:22: the sentence is wider than its box")));
-    EXPECT_THAT(faultsAfterChanging("U4/L5P6", "The backpack is Ana's.", "It is. It is. The backpack is Ana's."),
+    EXPECT_THAT(faultsAfterChanging("U4/L5P6", "The sock is Leo's.", "It is. It is. The sock is Leo's. The sock is Leo's."),
                 testing::Contains(ContainsRegex("L5P6.yaml:[0-9]+: the sentence does not fit its box")));
 }
 
