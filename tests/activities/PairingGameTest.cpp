@@ -53,13 +53,13 @@ TEST_F(Pairing, AChoiceIsJudgedOnceBothSidesHaveOne) {
 
 TEST_F(Pairing, AWordIsHeardAndMarkedButShownOnlyOnceItIsPaired) {
     openAndClick({"pregunta4"});
-    EXPECT_THAT(linesHeard(pilot), testing::ElementsAre("It is very cheap."));
+    EXPECT_THAT(linesHeard(pilot), testing::ElementsAre("It is cheap."));
     EXPECT_NE(pilot.find("pregunta4.chosen"), nullptr);
-    EXPECT_FALSE(pilot.shows("It is very cheap."));
+    EXPECT_FALSE(pilot.shows("It is cheap."));
 
     pilot.click("btn4_mc");
     EXPECT_EQ(pilot.find("chosen"), nullptr);
-    EXPECT_TRUE(pilot.shows("It is very cheap."));
+    EXPECT_TRUE(pilot.shows("It is cheap."));
 }
 
 TEST_F(Pairing, OnePairMadeSixTimesDoesNotEndTheGame) {

@@ -66,8 +66,8 @@ TEST(ContentCheck, RefusesAListAfterIs) {
                     ElementsAre(ContainsRegex("L3P8.yaml:21: a list of more than one takes \"are\"")))
             << list;
     }
-    for (const char* fine : {"It is Max and Emma's.", "It is a dress, and the boots are Ana's.",
-                             "This is my dress, and it is red."}) {
+    for (const char* fine :
+         {"It is Max and Emma's.", "It is a dress, and the boots are Ana's.", "This is my dress, and it is red."}) {
         EXPECT_THAT(faultsAfterChanging("U4/L3P8", line, fine), ElementsAre()) << fine;
     }
 }
@@ -77,8 +77,9 @@ TEST(ContentCheck, RefusesATypedSentenceThatLeavesItsBox) {
     EXPECT_THAT(faultsAfterChanging("U4/evaluacion1", "It is ___ and ___.",
                                     "It is ___ and-very-very-very-very-very-sunny ___."),
                 testing::Contains(ContainsRegex("evaluacion1.yaml:22: the sentence is wider than its box")));
-    EXPECT_THAT(faultsAfterChanging("U4/L5P6", "The sock is Leo's.", "It is. It is. The sock is Leo's. The sock is Leo's."),
-                testing::Contains(ContainsRegex("L5P6.yaml:[0-9]+: the sentence does not fit its box")));
+    EXPECT_THAT(
+        faultsAfterChanging("U4/L5P6", "The sock is Leo's.", "It is. It is. The sock is Leo's. The sock is Leo's."),
+        testing::Contains(ContainsRegex("L5P6.yaml:[0-9]+: the sentence does not fit its box")));
 }
 
 TEST(DamagedInstallation, PlaysWhatItCanAndGoesBackToTheMenu) {

@@ -59,8 +59,8 @@ void checkFarewells(const scenery::Data& document, scenery::Inspection& inspecti
 // in one, and "It is Max and Emma's." names one owner.
 void checkListsAfterIs(const scenery::Data& node, scenery::Inspection& inspection) {
     if (node.isMap()) {
-        for (const auto& [key, value] : node.entries())
-            checkListsAfterIs(value, inspection);
+        for (const auto& entry : node.entries())
+            checkListsAfterIs(entry.second, inspection);
     } else if (node.isList()) {
         for (const scenery::Data& item : node.items())
             checkListsAfterIs(item, inspection);
