@@ -28,7 +28,8 @@ TEST(ContentCheck, NamesTheFileTheLineAndTheReason) {
              {"show:\n", "show:\n      - {each: 1000000, make: {disc: 9}}\n", "L1P8.yaml:[0-9]+: `each` makes 0 to"},
              {"[187, boy, 1]", "[150, boy, 1]", "L1P8.yaml:[0-9]+: the line takes [0-9]+ frames and has 5"},
              {"at: 145, boy:", "at: 145, girl:", "L1P8.yaml:5: the turn of boy at frame 145 has no line"},
-             {"backdrop: park", "earned: true\n    backdrop: park", "L1P8.yaml:8: .* cannot tell whether the pupil did its work"}}) {
+             {"backdrop: park", "earned: true\n    backdrop: park",
+              "L1P8.yaml:8: .* cannot tell whether the pupil did its work"}}) {
         EXPECT_THAT(faultsAfterChanging("U4/L1P8", from, to), testing::Contains(ContainsRegex(fault)));
     }
     EXPECT_THAT(faultsAfterChanging("U4/L1P8", "class", "class"), ElementsAre());
@@ -50,12 +51,12 @@ TEST(ContentCheck, KnowsPraiseFromWishesAndThanks) {
         bool thanks;
     };
     for (const auto& [text, praises, thanks] : std::vector<Case>{{"Well done!", true, false},
-                                                                  {"Great! This toy is *yours*!", true, false},
-                                                                  {"Have a great year!", false, false},
-                                                                  {"You are the champion!", true, false},
-                                                                  {"Thank you! Have a *sunny* day!", false, true},
-                                                                  {"Goodbye, planets! Thank you!", false, false},
-                                                                  {"Let's go on!", false, false}}) {
+                                                                 {"Great! This toy is *yours*!", true, false},
+                                                                 {"Have a great year!", false, false},
+                                                                 {"You are the champion!", true, false},
+                                                                 {"Thank you! Have a *sunny* day!", false, true},
+                                                                 {"Goodbye, planets! Thank you!", false, false},
+                                                                 {"Let's go on!", false, false}}) {
         EXPECT_EQ(tools::Praise::inWords(text), praises) << text;
         EXPECT_EQ(tools::Praise::thanks(text), thanks) << text;
     }

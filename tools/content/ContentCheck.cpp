@@ -71,8 +71,8 @@ bool Praise::thanks(const std::string& text) {
 }
 
 const std::set<std::string> Praise::sounds{"fanfare"};
-const std::set<std::string> Praise::pictures{"emoji/trophy", "emoji/crown", "emoji/coin", "games/chest-open",
-                                             "emoji/sports-medal", "emoji/glowing-star"};
+const std::set<std::string> Praise::pictures{"emoji/trophy",     "emoji/crown",        "emoji/coin",
+                                             "games/chest-open", "emoji/sports-medal", "emoji/glowing-star"};
 const std::set<std::string> Praise::props{"confetti", "sparkles", "finale", "celebration"};
 
 std::vector<std::string> documentPaths(const fs::path& data) {
