@@ -64,6 +64,7 @@ BurnedWordGame::BurnedWordGame(const shell::DocumentSource& source) : LessonPage
 
 void BurnedWordGame::defineClips() {
     builder().defineClip("RightLetter", makeKey);
+    builder().defineClip("Earned", [this] { return earnedOnly(spelt_.contains(num_quemado_)); });
     builder().defineClip("WrongLetter", [this] {
         auto key = makeKey();
         key->on(Event::click, [this] { quemado(); });

@@ -10,7 +10,8 @@
 //       frames: {start: 470, wait: 478, end: 507}
 //   demonstration: 372               the frame that starts `quemado_demostracion`, a clip of the scenes
 //
-// Word w has its restart label "p<w>" just before `start`, and its solved label "bien<w>" just after `wait`.
+// Word w has its restart label "p<w>" just before `start`, and its solved label "bien<w>" just after `wait`. From there
+// a `clip: Earned` shows its frame 2 only when the pupil spelt the word, which the play button may have passed.
 #pragma once
 
 #include "activities/Spelling.h"
@@ -29,7 +30,8 @@ public:
 
 private:
     // Every word, spelt by the pupil.
-    std::optional<bool> earned() const override { return std::cmp_equal(spelt_.size(), words_.size()); }
+    bool givesWork() const override { return true; }
+    bool workDone() const override { return std::cmp_equal(spelt_.size(), words_.size()); }
 
     struct Word {
         std::vector<LetterKey> rightKeys;

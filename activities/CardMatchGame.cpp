@@ -96,7 +96,7 @@ bool CardMatchGame::turnIsFull() const {
     return std::cmp_greater_equal(std::ranges::count_if(cards(), &CardClip::inTurn), kCardsInTurn);
 }
 
-std::optional<bool> CardMatchGame::earned() const {
+bool CardMatchGame::workDone() const {
     return std::cmp_greater(monedas_, kPairs.size());
 }
 

@@ -21,7 +21,8 @@ public:
 
 private:
     // Every pair, found by the pupil.
-    std::optional<bool> earned() const override;
+    bool givesWork() const override { return true; }
+    bool workDone() const override;
 
     using CardTurn = std::vector<stage::Ref<CardClip>>;
 

@@ -3,6 +3,7 @@
 
 #include "stage/Clip.h"
 
+#include <memory>
 #include <utility>
 
 namespace activities {
@@ -24,6 +25,15 @@ inline void stepClip(const stage::Node& page, std::string_view name) {
 inline void setClip(const stage::Node& page, std::string_view name, int frame) {
     if (auto* clip = page.find<stage::Clip>(name))
         clip->gotoAndStop(frame);
+}
+
+// A `clip: Earned`, which shows what stands on its frame 2 only for work that the pupil did, and nothing otherwise.
+inline std::unique_ptr<stage::Clip> earnedOnly(bool earned) {
+    constexpr int kNotEarnedFrame = 1, kEarnedFrame = 2;
+    auto clip = std::make_unique<stage::Clip>(kEarnedFrame);
+    clip->stopOnEveryFrame();
+    clip->gotoAndStop(earned ? kEarnedFrame : kNotEarnedFrame);
+    return clip;
 }
 
 // The same action, but only the first time.

@@ -20,7 +20,8 @@ public:
 protected:
     int doneFrame() const { return frameOf(doneLabel_); }
     virtual void rightDrop(stage::Clip& item);
-    std::optional<bool> earned() const override { return completed_; }
+    bool givesWork() const override { return true; }
+    bool workDone() const override { return completed_; }
 
 private:
     std::string doneLabel_;

@@ -26,7 +26,8 @@ public:
     bool found(std::size_t pair) const { return vector_[pair]; }
 
 private:
-    std::optional<bool> earned() const override { return vector_.all(); }
+    bool givesWork() const override { return true; }
+    bool workDone() const override { return vector_.all(); }
 
     enum Side { left, right };
 

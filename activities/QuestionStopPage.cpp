@@ -1,5 +1,6 @@
 #include "activities/QuestionStopPage.h"
 
+#include "activities/ClipActions.h"
 #include "activities/ClipKinds.h"
 
 #include <algorithm>
@@ -7,12 +8,6 @@
 namespace activities {
 
 using scenery::Data;
-
-namespace {
-
-constexpr int kNotEarnedFrame = 1, kEarnedFrame = 2;
-
-} // namespace
 
 QuestionStopPage::QuestionStopPage(const shell::DocumentSource& source)
     : QuestionStopPage(source, readWaitPoints(source.data)) {
@@ -24,12 +19,7 @@ QuestionStopPage::QuestionStopPage(const shell::DocumentSource& source, const st
     : LessonPage(source), rightParts_(readAnswerParts(source.data.find("answerParts").find("right"))),
       wrongParts_(readAnswerParts(source.data.find("answerParts").find("wrong"))) {
     defineClipKinds(builder(), *this);
-    builder().defineClip("Earned", [this] {
-        auto earnedOnly = std::make_unique<stage::Clip>(kEarnedFrame);
-        earnedOnly->stopOnEveryFrame();
-        earnedOnly->gotoAndStop(answeredLastPassed() ? kEarnedFrame : kNotEarnedFrame);
-        return earnedOnly;
-    });
+    builder().defineClip("Earned", [this] { return earnedOnly(answeredLastPassed()); });
     int lastTaken = setupFrame();
     for (const Data& entry : source.data["questions"].items(frames.size())) {
         const Question::Frames& own = frames[questions_.size()];
@@ -89,10 +79,13 @@ void QuestionStopPage::closeQuestion() {
     }
 }
 
-// Every question, answered by the pupil since the page last came to it.
-std::optional<bool> QuestionStopPage::earned() const {
-    return std::ranges::all_of(questions_,
-                               [this](const Question& question) { return answered_.contains(question.number); });
+// Every question that the page has passed, answered by the pupil since the page last came to it: at the end, every
+// question; halfway, those that built what the page shows there.
+bool QuestionStopPage::workDone() const {
+    const auto passed = [this](const Question& question) { return question.frames.open.from <= currentFrame(); };
+    return passed(questions_.front()) && std::ranges::all_of(questions_, [&](const Question& question) {
+               return !passed(question) || answered_.contains(question.number);
+           });
 }
 
 // A question counts as passed from its wait point on.

@@ -12,7 +12,7 @@
 // The play button moves the page on past a question that nobody has answered. What the page shows after a question
 // only for an answer, as praise or the answer itself, stands in a `clip: Earned`: its `show` from frame 2 comes
 // only when the pupil answered the question that the page passed last. A scene marked `earned` needs every question
-// answered by the pupil.
+// that the page has passed answered by the pupil.
 #pragma once
 
 #include "activities/OptionClip.h"
@@ -53,7 +53,8 @@ private:
     void stageQuestion(const Question& question, const scenery::Data& layout);
     scenery::Builder::ClipFactory readOption(const Question& question, const scenery::Data& prop);
     void enableOptions(bool enable);
-    std::optional<bool> earned() const override;
+    bool givesWork() const override { return true; }
+    bool workDone() const override;
     bool answeredLastPassed() const;
 
     std::vector<Question> questions_;

@@ -26,6 +26,10 @@ class GamePage : public pages::LessonPage {
 protected:
     explicit GamePage(const shell::DocumentSource& source);
 
+    // Every game tells whether it was played: its exit button may have cut it short.
+    bool givesWork() const final { return true; }
+    bool workDone() const override = 0;
+
     // Puts `exitGame` on those frames, wired and hidden.
     void placeExit(stage::FrameSpan span, stage::Script chaoGame);
     void showExit() { setShown(get("exitGame"), true); }

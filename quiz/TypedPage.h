@@ -23,7 +23,8 @@ public:
 
 private:
     // Every question, answered rightly by the pupil.
-    std::optional<bool> earned() const override { return answered_.size() == checks_.size(); }
+    bool givesWork() const override { return true; }
+    bool workDone() const override { return answered_.size() == checks_.size(); }
     void addQuestions(const scenery::Data& data, stage::FrameSpan asking);
     void presionado();
 

@@ -106,12 +106,12 @@ void Figure::animate(double share) {
     const bool blinking = std::fmod(time, blinkPeriod) > blinkPeriod - kBlinkSeconds;
     const Eyes eyes = blinking && pose.eyes == Eyes::open ? Eyes::shut : pose.eyes;
     const auto talking = role_->still ? std::nullopt : stage().mixer().mouthOf(role_->person);
-    mouth_ = talking ? static_cast<Mouth>(*talking) : pose.mouth;
+    Mouth mouth = talking ? static_cast<Mouth>(*talking) : pose.mouth;
     // Somebody sad talks without a smile or a grin: the mouth closes sad and opens only half.
     if (talking && pose.mouth == Mouth::sad)
-        mouth_ = mouth_ == Mouth::smile ? Mouth::sad : Mouth::half;
+        mouth = mouth == Mouth::smile ? Mouth::sad : Mouth::half;
     face_->art = {role_->costume.eyes.at(static_cast<std::size_t>(eyes)),
-                  role_->costume.mouths.at(static_cast<std::size_t>(mouth_))};
+                  role_->costume.mouths.at(static_cast<std::size_t>(mouth))};
 }
 
 stage::Maker readPerson(const Data& prop, const Builder& builder) {

@@ -25,7 +25,6 @@ public:
     explicit Figure(std::shared_ptr<const Role> role);
 
     stage::Rect ownBounds() const override;
-    Mouth mouth() const { return mouth_; } // the one that the face shows now
 
 private:
     class Arm;
@@ -37,7 +36,6 @@ private:
     stage::Node& body_;
     std::vector<Arm*> arms_;
     stage::Drawing* face_ = nullptr;
-    Mouth mouth_ = Mouth::smile;
 };
 
 stage::Maker readPerson(const Data& prop, const Builder& builder);

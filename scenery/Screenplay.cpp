@@ -87,7 +87,8 @@ Screenplay::Screenplay(const Data& data, const Builder& builder, Setting setting
             continue;
         }
         if (!earned_)
-            scene->find("earned").fail("this kind of page gives the pupil no work that could earn a scene");
+            scene->find("earned").fail(
+                "this kind of page cannot tell whether the pupil did its work, so nothing on it can be earned");
         onlyWhen(firstOfItsOwn, true);
         if (otherwise) {
             const std::size_t firstOtherwise = placements_.size();

@@ -30,7 +30,7 @@ constexpr std::array kCornerButtons{"btn_pause", "btn_back"};
 
 BounceClip::BounceClip(const BounceScript& script, BounceScene::Makers makers)
     : script_(script), makers_(std::move(makers)),
-      countdown_(*this, {.seconds = kGameSeconds, .timeOut = [this] { DIE(); }}) {}
+      countdown_(*this, {.seconds = kGameSeconds, .timeOut = [this] { DIE(true); }}) {}
 
 void BounceClip::setUp(const std::string& page, stage::Script started, stage::Script resultsShown) {
     started_ = std::move(started);
@@ -80,7 +80,7 @@ void BounceClip::wireMenu() {
 
 void BounceClip::wireButtons() {
     setShown(get("exitGame"), false);
-    get("exitGame").on(Event::click, [this] { DIE(); });
+    get("exitGame").on(Event::click, [this] { DIE(false); });
 
     for (const char* instance : kCornerButtons) {
         Node& button = get(instance);
@@ -144,15 +144,16 @@ void BounceClip::FRAME() {
     scene_->show(*world_);
     for (const BounceWorld::Happening& happening : happenings) {
         if (happening.kind == BounceWorld::Happening::Kind::fall)
-            DIE();
+            DIE(true);
         scene_->act(happening, *world_);
     }
 }
 
-void BounceClip::DIE() {
+void BounceClip::DIE(bool played) {
     if (phase_ != Phase::running)
         return;
     phase_ = Phase::over;
+    played_ = played;
     stage().timers().cancel(moveTimer_);
     world_->park();
     scene_->show(*world_);

@@ -23,6 +23,8 @@ public:
     const std::optional<BounceWorld>& world() const { return world_; }
     // From Play until the results.
     bool playing() const { return phase_ != Phase::idle; }
+    // The last game came to its own end, its time used up or the hero fallen, and not to the exit button.
+    bool played() const { return played_; }
 
 private:
     enum class Phase { idle, running, over };
@@ -32,7 +34,7 @@ private:
     void START();
     void MOVE();
     void FRAME();
-    void DIE();
+    void DIE(bool played);
     void togglePause();
     void stopControls();
     void showInfo(const std::string& message);
@@ -48,6 +50,7 @@ private:
     stage::Script resultsShown_;
     Phase phase_ = Phase::idle;
     bool paused_ = false;
+    bool played_ = false;
     BounceWorld::Steering held_;
     stage::TimerId moveTimer_ = 0;
 };

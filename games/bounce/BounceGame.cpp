@@ -59,6 +59,11 @@ BounceGame::BounceGame(const shell::DocumentSource& source) : GamePage(source), 
     holdAt(standingFrame(), [this] { return get<BounceClip>("all_mc").playing(); });
 }
 
+bool BounceGame::workDone() const {
+    const auto* game = find<BounceClip>("all_mc");
+    return game != nullptr && game->played();
+}
+
 // A game started again from the results takes the page back from its closing frames, paused or not, and the whole
 // stage with it. The first game finds the page still on its set-up frame.
 void BounceGame::holdPage() {

@@ -21,6 +21,7 @@ private:
     int standingFrame() const { return barFrame() + 1; }
     void holdPage();
     void showPageFrame(bool shown);
+    bool workDone() const override;
 
     BounceScript script_;
 };

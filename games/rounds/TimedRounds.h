@@ -61,7 +61,7 @@ protected:
 
 private:
     // Every round won: the exit button, or the last life lost, may have cut the game short.
-    std::optional<bool> earned() const override { return won_ == rounds_.size(); }
+    bool workDone() const override { return won_ == rounds_.size(); }
     void readRounds(const scenery::Data& list, Retry retries);
     void defineClips();
     void setUp();

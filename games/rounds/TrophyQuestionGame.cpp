@@ -3,6 +3,8 @@
 #include "activities/ClipActions.h"
 #include "games/rounds/Options.h"
 
+#include <algorithm>
+
 namespace games {
 namespace {
 
@@ -33,6 +35,7 @@ TrophyQuestionGame::TrophyQuestionGame(const shell::DocumentSource& source)
 
     const std::vector<Data>& questions = source.data["questions"].items();
     const int last = static_cast<int>(questions.size());
+    questions_ = last;
     const int finalFrame = closingFrame(source.data, "final", frameOf(labelOf(last)));
     for (int number = 1; const Data& question : questions) {
         const int following = number < last ? frameOf(labelOf(number + 1)) : finalFrame;
@@ -44,7 +47,10 @@ TrophyQuestionGame::TrophyQuestionGame(const shell::DocumentSource& source)
         onFrame(frameOf(labelOf(kSecondHalf)), [this] { setClip(*this, "trofeos", kFirstHalfWon); });
 
     const stage::FrameSpan game{frameOf(labelOf(1)), finalFrame - 1};
-    onFrame(game.from, [this] { count_.startClock(); });
+    onFrame(game.from, [this] {
+        count_.startClock();
+        won_ = 0;
+    });
     placeExit(game, [this] { chaoGame(); });
     place(builder().widgetPlacements("trophy-dashboard", {{"seconds", Data::of(kSeconds)}}, game), kDashboardLayer);
     place({{game.from}, builder().widget("won-trophies", {{"count", Data::of(last)}}), kDashboardLayer});
@@ -76,6 +82,8 @@ void TrophyQuestionGame::addQuestion(const Data& question, int number, stage::Fr
         count_.start();
     });
     onFrame(waitFrame + 1, [this, number] {
+        // Only a right answer plays the page on from a question; a question asked again keeps its trophy.
+        won_ = std::max(won_, number);
         answered_ = true;
         setClip(*this, "trofeos", number + 1);
         setClip(*this, "audioMal_mc", 1);

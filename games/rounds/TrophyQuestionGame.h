@@ -25,10 +25,14 @@ private:
     void respuestaMala();
     void chaoGame();
     Mood mood() const;
+    // Every question answered, since the game began.
+    bool workDone() const override { return won_ == questions_; }
 
     std::string world_;
     RoundCountdown count_;
     bool answered_ = false; // the question on show has won its trophy
+    int questions_ = 0;
+    int won_ = 0; // trophies, since the game began
 };
 
 } // namespace games

@@ -109,6 +109,7 @@ void ArcadeGame::START() {
     stage().setFrameRate(kArcadeFrameRate);
 
     t_ = values_.all_time;
+    played_ = false;
     faces_.newGame();
     jump_now_ = false;
     score = 0;
@@ -209,6 +210,7 @@ void ArcadeGame::END() {
 
 void ArcadeGame::finish(const std::string& message) {
     END();
+    played_ = message != "exit";
     get<MessagePanel>("info_mc").show_info(message);
     snd_info_();
     // A tween to where the hero stands takes the place of the one that steers.

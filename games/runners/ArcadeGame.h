@@ -69,6 +69,8 @@ protected:
     int score = 0;
 
 private:
+    // The last run came to its own end, its time or its lives used up, and not to the exit or back button.
+    bool workDone() const override { return played_; }
     // Plays that sound of the file, or nothing if the file has none.
     stage::Script soundOf(const scenery::Data& file, std::string_view key);
     void setUp();
@@ -96,6 +98,7 @@ private:
     stage::TimerId interval_ = 0;
     int t_ = 0;
     bool jump_now_ = false;
+    bool played_ = false;
 };
 
 } // namespace games

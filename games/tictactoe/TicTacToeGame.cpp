@@ -47,7 +47,7 @@ TicTacToeGame::TicTacToeGame(const shell::DocumentSource& source) : GamePage(sou
     });
 }
 
-std::optional<bool> TicTacToeGame::earned() const {
+bool TicTacToeGame::workDone() const {
     return won_ == kGames.size();
 }
 

@@ -14,7 +14,7 @@ public:
 
 private:
     // Every game won: the exit button may have cut them short.
-    std::optional<bool> earned() const override;
+    bool workDone() const override;
 
     std::string nextLabel_;
     std::size_t won_ = 0;

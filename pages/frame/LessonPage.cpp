@@ -60,8 +60,8 @@ LessonPage::LessonPage(const shell::DocumentSource& source)
 
 void LessonPage::stageScenes(const Data& data) {
     scenery::Screenplay::Earned asked;
-    if (earned().has_value()) // the kind's answer now tells only whether it has one
-        asked = [this] { return earned().value_or(false); };
+    if (givesWork())
+        asked = [this] { return workDone(); };
     scenery::Screenplay(data, builder(), {totalFrames(), setupFrame_}, asked).stageOn(*this);
 }
 

@@ -35,10 +35,13 @@ protected:
     void stageScenes(const scenery::Data& data);
     // Restarts the clips that a pause has stopped.
     void playAll();
-    // Whether the pupil has done the page's work: the play button moves a page on past what is still to be done, so a
-    // scene marked `earned` praises or rewards only when this holds, and otherwise shows its `otherwise`. Nothing for
-    // a kind of page that gives the pupil no work, on which a scene cannot be marked so.
-    virtual std::optional<bool> earned() const { return std::nullopt; }
+    // Whether this kind of page gives the pupil work and can tell whether it was done. The play button moves a page on
+    // past what is still to be done, and a game's exit button cuts the game short, so only on such a kind can a scene
+    // be marked `earned`.
+    virtual bool givesWork() const { return false; }
+    // Whether the pupil has done the page's work so far. A scene marked `earned` praises or rewards only when this
+    // holds, and otherwise shows its `otherwise`.
+    virtual bool workDone() const { return false; }
 
 private:
     void silence();

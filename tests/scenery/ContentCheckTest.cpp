@@ -28,18 +28,38 @@ TEST(ContentCheck, NamesTheFileTheLineAndTheReason) {
              {"show:\n", "show:\n      - {each: 1000000, make: {disc: 9}}\n", "L1P8.yaml:[0-9]+: `each` makes 0 to"},
              {"[187, boy, 1]", "[150, boy, 1]", "L1P8.yaml:[0-9]+: the line takes [0-9]+ frames and has 5"},
              {"at: 145, boy:", "at: 145, girl:", "L1P8.yaml:5: the turn of boy at frame 145 has no line"},
-             {"backdrop: park", "earned: true\n    backdrop: park", "L1P8.yaml:8: .* gives the pupil no work"}}) {
+             {"backdrop: park", "earned: true\n    backdrop: park",
+              "L1P8.yaml:8: .* cannot tell whether the pupil did its work"}}) {
         EXPECT_THAT(faultsAfterChanging("U4/L1P8", from, to), testing::Contains(ContainsRegex(fault)));
     }
     EXPECT_THAT(faultsAfterChanging("U4/L1P8", "class", "class"), ElementsAre());
-    // A scene can be earned only where the kind of page tells whether the pupil did its work.
-    EXPECT_THAT(faultsAfterChanging("U4/L4P7", "backdrop: marsh}", "backdrop: marsh, earned: true}"),
-                ElementsAre(ContainsRegex("L4P7.yaml:4: .* gives the pupil no work")));
+    // A scene can be earned only where the kind of page tells whether the pupil did its work, as every game does.
+    EXPECT_THAT(faultsAfterChanging("U4/L4P7", "backdrop: marsh}", "backdrop: marsh, earned: true, otherwise: {}}"),
+                ElementsAre());
     EXPECT_THAT(faultsAfterChanging("U4/L1P4", "    earned: true", "    earned: false"),
                 ElementsAre(ContainsRegex("L1P4.yaml:[0-9]+: only a scene marked `earned` has an `otherwise`")));
     // Here the name that is at fault stands in no file.
     EXPECT_THAT(faultsAfterChanging("U4/L7P7", "world: monster", "world: mouse"),
                 ElementsAre(ContainsRegex("L7P7.yaml.*there is no widget \"mouse-")));
+}
+
+// One list says what praises, for the check and for the tests alike.
+TEST(ContentCheck, KnowsPraiseFromWishesAndThanks) {
+    struct Case {
+        std::string text;
+        bool praises;
+        bool thanks;
+    };
+    for (const auto& [text, praises, thanks] : std::vector<Case>{{"Well done!", true, false},
+                                                                 {"Great! This toy is *yours*!", true, false},
+                                                                 {"Have a great year!", false, false},
+                                                                 {"You are the champion!", true, false},
+                                                                 {"Thank you! Have a *sunny* day!", false, true},
+                                                                 {"Goodbye, planets! Thank you!", false, false},
+                                                                 {"Let's go on!", false, false}}) {
+        EXPECT_EQ(tools::Praise::inWords(text), praises) << text;
+        EXPECT_EQ(tools::Praise::thanks(text), thanks) << text;
+    }
 }
 
 // The farewell comes before the score and is the same after every score, so it may not praise.

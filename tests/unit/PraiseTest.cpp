@@ -1,49 +1,80 @@
 // Praise and rewards come only for work that the pupil did: a page that the play button moved on, or a game left by
-// its exit button, says and shows none, and the same page solved by the pupil does.
+// its exit button, says, plays and shows none, and the same page solved by the pupil does.
+#include "activities/RewardDisplay.h"
+#include "scenery/Figure.h"
+#include "stage/Art.h"
 #include "stage/TextField.h"
 #include "tests/support/Pupil.h"
+#include "tools/content/ContentCheck.h"
 #include "tools/pilot/solvers/TicTacToe.h"
 
-#include <algorithm>
-#include <cctype>
 #include <set>
 
 namespace tests {
 namespace {
 
-// What a line or a text says in praise or thanks of the pupil's work, in lower case; with ^ at its start.
-const std::vector<std::string> kPraise{
-    "good job",    "great job",    "great!",        "well done",          "very good",    "good work", "excellent",
-    "fantastic",   "perfect",      "that is right", "six right answers",  "champion",     "is yours",  "eight stars",
-    "^six pairs!", "you know the", "^thank you!",   "look at my clothes", "what a great",
+bool praises(const std::string& text) {
+    return tools::Praise::inWords(text) || tools::Praise::thanks(text);
+}
+
+// The pictures that a node draws itself, each as its file under art or the emoji set, without its extension.
+struct PictureNames : stage::Canvas {
+    std::vector<std::string> names;
+
+    void draw(const stage::Art& art) override {
+        if (const auto* picture = std::get_if<stage::PictureArt>(&art)) {
+            const std::filesystem::path file(picture->file);
+            names.push_back((file.parent_path().filename() / file.stem()).string());
+        }
+    }
 };
 
-std::string lowered(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return text;
+bool seenAt(const stage::Node& node) {
+    double alpha = 1;
+    for (const stage::Node* step = &node; step != nullptr; step = step->parent())
+        alpha *= step->alpha * step->flourish.alpha;
+    return node.shown() && alpha > 0;
 }
 
-bool praises(const std::string& text) {
-    const std::string words = lowered(text);
-    return std::ranges::any_of(kPraise, [&](const std::string& praise) {
-        return praise.starts_with('^') ? words.starts_with(praise.substr(1)) : words.find(praise) != std::string::npos;
-    });
+// The star and trophy strips count as their Parts say, the play button too; a demo shows what a win looks like; and a
+// game's results show its score, whatever it is, with a look that follows it.
+bool aside(const stage::Node& node) {
+    for (const stage::Node* step = &node; step != nullptr; step = step->parent()) {
+        if (dynamic_cast<const activities::RewardDisplay*>(step) != nullptr || step->name == "demo" ||
+            step->name == "mess_mc")
+            return true;
+    }
+    return false;
 }
 
-// The praise heard and seen while a page was on show.
+// The praise heard, and seen in words, pictures and faces, while a page was on show.
 struct Witness {
     std::set<std::string> heard;
     std::set<std::string> seen;
 
     void take(Pilot& pilot) {
-        for (const std::string& line : linesHeard(pilot)) {
-            if (praises(line))
-                heard.insert(line);
+        for (const stage::Sound& sound : pilot.heard()) {
+            if (praises(sound.text))
+                heard.insert(sound.text);
+            if (tools::Praise::sounds.contains(sound.name))
+                heard.insert(sound.name);
         }
-        for (const stage::TextField* field : pilot.stage().root().all<stage::TextField>()) {
-            if (field->shown() && praises(field->shownText()))
+        pilot.stage().root().visit([this](stage::Node& node) {
+            if (!seenAt(node) || aside(node))
+                return;
+            if (const auto* field = dynamic_cast<const stage::TextField*>(&node); field && praises(field->shownText()))
                 seen.insert(field->shownText());
-        }
+            if (tools::Praise::props.contains(node.name))
+                seen.insert(node.name);
+            PictureNames drawn;
+            node.draw(drawn);
+            for (const std::string& name : drawn.names) {
+                if (tools::Praise::pictures.contains(name))
+                    seen.insert(name);
+                if (const auto* figure = node.holder<scenery::Figure>(); figure && name == tools::Praise::cheer)
+                    seen.insert("a cheer from " + figure->path());
+            }
+        });
     }
 };
 
@@ -90,8 +121,9 @@ class Praise : public testing::TestWithParam<std::string> {};
 INSTANTIATE_TEST_SUITE_P(ActivityPages, Praise, testing::ValuesIn(activityPages()), documentName);
 
 TEST_P(Praise, ComesOnlyForWhatThePupilDid) {
-    // Their closings thank or praise nobody, whoever did the work.
-    const std::set<std::string> unpraising{"U4/L1P7", "U4/L2P7", "U4/L4P7", "U4/L5P7", "U4/L8P7"};
+    // The runners and the bounce game end on their results alone, whoever played them; the plane cheers each catch.
+    const std::set<std::string> unheard{"U4/L2P7", "U4/L4P7", "U4/L5P7"};
+    const std::set<std::string> unseen{"U4/L2P7", "U4/L4P7"};
     const std::string& path = GetParam();
     {
         Pilot pilot;
@@ -101,8 +133,8 @@ TEST_P(Praise, ComesOnlyForWhatThePupilDid) {
     }
     Pilot pilot;
     const Witness solved = solve(pilot, path);
-    EXPECT_NE(solved.heard.empty(), !unpraising.contains(path)) << testing::PrintToString(solved.heard);
-    EXPECT_EQ(solved.heard.empty(), solved.seen.empty());
+    EXPECT_NE(solved.heard.empty(), !unheard.contains(path)) << testing::PrintToString(solved.heard);
+    EXPECT_NE(solved.seen.empty(), !unseen.contains(path)) << testing::PrintToString(solved.seen);
 }
 
 TEST(Praising, TicTacToeLeftAfterOneWinEndsOnNoClothesThatWereNotWon) {

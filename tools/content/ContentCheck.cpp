@@ -31,12 +31,8 @@ void attempt(scenery::Inspection& inspection, const std::string& file, const std
 }
 
 // A quiz says goodbye before the pupil has seen a score, and the same goodbye follows every score, so it may thank
-// and wish well but never praise or reward. "Have a great year!" is a wish; "Great!" and "Well done!" are praise.
+// and wish well but never praise or reward.
 void checkFarewells(const scenery::Data& document, scenery::Inspection& inspection) {
-    static const std::regex praise(R"(\b(well done|good job|good work|great (job|work)|very good|excellent|super|)"
-                                   R"(fantastic|perfect|brilliant|amazing|awesome|champion|you did it|for you|)"
-                                   R"((is|are) yours)\b|\bgreat\s*[!,.])",
-                                   std::regex::icase);
     static const std::vector<std::string> notSaid = {"at", "until", "bubble", "width"};
     for (const scenery::Data& scene : document.find("scenes").items()) {
         const auto& show = scene.find("show").items();
@@ -46,7 +42,7 @@ void checkFarewells(const scenery::Data& document, scenery::Inspection& inspecti
             continue;
         for (const scenery::Data& line : scene.find("lines").items()) {
             for (const auto& [key, said] : line.entries()) {
-                if (std::ranges::find(notSaid, key) == notSaid.end() && std::regex_search(said.text(), praise))
+                if (std::ranges::find(notSaid, key) == notSaid.end() && Praise::inWords(said.text()))
                     inspection.faults.push_back(
                         said.where() + ": a farewell follows every score, so it must not praise: " + said.text());
             }
@@ -84,6 +80,25 @@ int framesOf(double ms) {
 }
 
 } // namespace
+
+bool Praise::inWords(const std::string& text) {
+    static const std::regex praise(
+        R"(\b(well done|good job|good work|great (job|work)|very good|excellent|super|fantastic|perfect|brilliant|)"
+        R"(amazing|awesome|champion|you did it|for you|(is|are) yours|that is right|six right answers|eight stars|)"
+        R"(you know the|look at my clothes|what a great)\b|\bgreat\s*[!,.]|^six pairs!)",
+        std::regex::icase);
+    return std::regex_search(text, praise);
+}
+
+bool Praise::thanks(const std::string& text) {
+    static const std::regex thanks(R"(^thank you\b)", std::regex::icase);
+    return std::regex_search(text, thanks);
+}
+
+const std::set<std::string> Praise::sounds{"fanfare"};
+const std::set<std::string> Praise::pictures{"emoji/trophy",     "emoji/crown",        "emoji/coin",
+                                             "games/chest-open", "emoji/sports-medal", "emoji/glowing-star"};
+const std::set<std::string> Praise::props{"confetti", "sparkles", "finale", "celebration"};
 
 std::vector<std::string> documentPaths(const fs::path& data) {
     std::vector<std::string> paths;

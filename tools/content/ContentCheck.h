@@ -3,7 +3,27 @@
 
 #include "scenery/Library.h"
 
+#include <set>
+
 namespace tools {
+
+// Praise of the pupil's work, in words, in sound and in pictures. It is named here once: the check refuses it where
+// it would follow every score, and the tests look for it wherever the pupil may have skipped the work.
+struct Praise {
+    // Words that praise work, as "Well done!" or "This star is yours!". "Have a great year!" is a wish.
+    static bool inWords(const std::string& text);
+    // A thank-you that opens a line, as "Thank you! I love your food!", which thanks the pupil for the work. A quiz's
+    // farewell may thank; "Goodbye, planets! Thank you!" thanks the planets.
+    static bool thanks(const std::string& text);
+    // The sounds that cheer work done, by name.
+    static const std::set<std::string> sounds;
+    // Reward pictures, by their file under art or the emoji set, without its extension.
+    static const std::set<std::string> pictures;
+    // The instance names of the props that shower or burst with stars, hearts or coins, or crown a page's end.
+    static const std::set<std::string> props;
+    // What a cheering face draws.
+    static constexpr const char* cheer = "cast/eyes-happy";
+};
 
 // Every content file of a document, as "U4/L3P1", in order.
 std::vector<std::string> documentPaths(const std::filesystem::path& data);
