@@ -26,6 +26,8 @@ public:
 
     stage::Rect ownBounds() const override;
     Mouth mouth() const { return mouth_; } // the one that the face shows now
+    const std::string& person() const { return role_->person; }
+    bool talks() const { return !role_->still; } // a still picture of somebody never does
 
 private:
     class Arm;

@@ -4,9 +4,11 @@
 #include "shell/CourseShell.h"
 #include "stage/Stage.h"
 #include "tools/content/AbsentShell.h"
+#include "tools/content/Speakers.h"
 #include "tools/film/FilmScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <regex>
@@ -32,26 +34,61 @@ void attempt(scenery::Inspection& inspection, const std::string& file, const std
 
 // A quiz says goodbye before the pupil has seen a score, and the same goodbye follows every score, so it may thank
 // and wish well but never praise or reward. "Have a great year!" is a wish; "Great!" and "Well done!" are praise.
-void checkFarewells(const scenery::Data& document, scenery::Inspection& inspection) {
+void checkFarewells(scenery::Inspection& inspection) {
     static const std::regex praise(R"(\b(well done|good job|good work|great (job|work)|very good|excellent|super|)"
                                    R"(fantastic|perfect|brilliant|amazing|awesome|champion|you did it|for you|)"
                                    R"((is|are) yours)\b|\bgreat\s*[!,.])",
                                    std::regex::icase);
-    static const std::vector<std::string> notSaid = {"at", "until", "bubble", "width"};
-    for (const scenery::Data& scene : document.find("scenes").items()) {
-        const auto& show = scene.find("show").items();
-        if (std::ranges::none_of(show, [](const scenery::Data& prop) {
-                return prop.isMap() && prop.find("use") && prop.find("use").text() == "quiz-farewell";
-            }))
-            continue;
-        for (const scenery::Data& line : scene.find("lines").items()) {
-            for (const auto& [key, said] : line.entries()) {
-                if (std::ranges::find(notSaid, key) == notSaid.end() && std::regex_search(said.text(), praise))
-                    inspection.faults.push_back(
-                        said.where() + ": a farewell follows every score, so it must not praise: " + said.text());
-            }
+    for (const auto& [said, where] : inspection.farewells) {
+        if (std::regex_search(said, praise))
+            inspection.faults.push_back(
+                std::string(where).append(": a farewell follows every score, so it must not praise: ").append(said));
+    }
+}
+
+// Words that a pupil tells apart only by a nuance are never offered side by side, as the course's guide says.
+void checkNeighbors(scenery::Inspection& inspection) {
+    static const std::vector<std::pair<std::string, std::string>> neighbors{
+        {"rainy", "stormy"}, {"cloudy", "foggy"},  {"sunny", "hot"},   {"sunny", "warm"},    {"hot", "warm"},
+        {"snowy", "cold"},   {"snowy", "cool"},    {"cold", "cool"},   {"pants", "jeans"},   {"hat", "cap"},
+        {"coat", "jacket"},  {"shirt", "t-shirt"}, {"shoes", "boots"}, {"shoes", "sandals"}, {"boots", "sandals"},
+        {"big", "loose"},    {"small", "tight"}};
+    for (const auto& offered : inspection.choices) {
+        const auto find = [&offered](const std::string& word) {
+            return std::ranges::find_if(offered, [&word](const scenery::Inspection::Said& option) {
+                std::string text = option.text;
+                std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+                return text == word;
+            });
+        };
+        for (const auto& [one, other] : neighbors) {
+            if (find(one) != offered.end() && find(other) != offered.end())
+                inspection.faults.push_back(std::string(find(other)->where)
+                                                .append(": \"")
+                                                .append(one)
+                                                .append("\" and \"")
+                                                .append(other)
+                                                .append("\" differ by a nuance, and are offered side by side"));
         }
     }
+}
+
+// A line that says who says it ("I am Leo") is said by them, and nobody calls themselves by name.
+void checkSpeakers(const scenery::Library& library, scenery::Inspection& inspection) {
+    std::vector<CastMember> cast;
+    for (const auto& [speaker, person] : library.cast()["people"].entries())
+        cast.push_back({speaker, person["name"].text()});
+    for (const scenery::Inspection::Line& line : inspection.lines) {
+        if (const auto reason = misspoken(line.text, line.speaker, cast))
+            inspection.faults.push_back(line.where + ": " + *reason + ": " + line.text);
+    }
+}
+
+// What the documents noted as they were read, held against the rules above.
+void checkNoted(const scenery::Library& library, scenery::Inspection& inspection) {
+    checkFarewells(inspection);
+    checkNeighbors(inspection);
+    checkSpeakers(library, inspection);
 }
 
 int framesOf(double ms) {
@@ -82,11 +119,11 @@ scenery::Inspection inspectContent(const fs::path& data, const stage::TextMetric
         attempt(inspection, "shell/", [&] { const shell::CourseShell screens(library, kinds, {}); });
         for (const std::string& path : documentPaths(data)) {
             attempt(inspection, path + ".yaml", [&] { kinds.load(path, library, shell); });
-            attempt(inspection, path + ".yaml", [&] { checkFarewells(library.load(path), inspection); });
         }
         for (const std::string& name : filmNames(data))
             attempt(inspection, "films/" + name + ".yaml",
                     [&] { const FilmScript script(library, library.load("films/" + name)); });
+        checkNoted(library, inspection);
     });
     return inspection;
 }
@@ -98,9 +135,8 @@ scenery::Inspection inspectDocument(const fs::path& data, const stage::TextMetri
         const scenery::Library library(data, metrics, &inspection);
         AbsentShell shell;
         desktop::documentKinds().make({path, scenery::Data::parse(yaml, path + ".yaml"), library, shell});
+        checkNoted(library, inspection);
     });
-    attempt(inspection, path + ".yaml",
-            [&] { checkFarewells(scenery::Data::parse(yaml, path + ".yaml"), inspection); });
     return inspection;
 }
 
