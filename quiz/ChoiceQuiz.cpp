@@ -48,6 +48,8 @@ QuizEngine::Question ChoiceQuiz::readQuestion(const Data& question) {
     if (std::set(texts.begin(), texts.end()).size() != kAlternatives)
         question.fail("two options are the same");
 
+    builder().library().noteChoices(question["options"]);
+
     respuestas_.push_back({texts, static_cast<std::size_t>(right - texts.begin())});
     return {prompt.text(),
             answer.text(),

@@ -7,6 +7,8 @@
 #include "scenery/Screenplay.h"
 #include "stage/Stage.h"
 
+#include <algorithm>
+
 namespace quiz {
 namespace {
 
@@ -62,6 +64,15 @@ QuizEngine::QuizEngine(const shell::DocumentSource& source, const std::string& p
         return popup;
     });
     scenery::Screenplay(source.data, builder(), {totalFrames()}).stageOn(*this);
+    // The farewell comes before the score and follows every score alike: the build sees that it praises nobody.
+    for (const Data& scene : source.data.find("scenes").items()) {
+        if (std::ranges::any_of(scene.find("show").items(), [](const Data& prop) {
+                return prop.isMap() && prop.find("use") && prop.find("use").text() == "quiz-farewell";
+            })) {
+            for (const Data& words : scenery::Screenplay::wordsOf(scene))
+                source.library.noteFarewell(words);
+        }
+    }
 }
 
 void QuizEngine::addBlock(std::size_t index) {
@@ -107,7 +118,11 @@ void QuizEngine::addQuestions(const Data& data, const QuestionReader& read) {
         Question question = read(entry);
         records_.push_back({static_cast<int>(records_.size()) + 1, question.titulo, question.respuesta});
         question.look.insert(look.begin(), look.end());
-        question.look.insert({{"n", Data::of(records_.back().v_id_pregunta)}, {"show", artOf(entry)}});
+        // The host asks, unless the question is said by somebody it shows: who speaks decides "my" or "your".
+        const Data voice = entry.find("voice");
+        question.look.insert({{"n", Data::of(records_.back().v_id_pregunta)},
+                              {"show", artOf(entry)},
+                              {"voice", voice ? voice : data["host"]}});
         place(builder().widgetPlacements(question.widget, question.look, blocks_[records_.size() - 1].span()));
     }
     respuestaUsuario_.resize(records_.size());

@@ -8,7 +8,8 @@
 //   host           who stands by the questions and reads them out
 //   frames         `first` (the first question), `final`, `result`, `review` (its first page) and `exit`
 //   review         how many rows each review page has
-//   questions      each with a `picture` or a list of props to `show`, and the keys of its kind
+//   questions      each with a `picture` or a list of props to `show`, and the keys of its kind; a `voice` from
+//                  the cast says the question in the host's place, as one that it shows says "my" or "our"
 #pragma once
 
 #include "quiz/EvaluationSubmission.h"
@@ -28,7 +29,7 @@ protected:
         std::string titulo;
         std::string respuesta; // the expected answer
         std::string widget;
-        scenery::Parameters look; // besides n, count, host and show, which every question's widget gets
+        scenery::Parameters look; // besides n, count, host, voice and show, which every question's widget gets
     };
     using QuestionReader = std::function<Question(const scenery::Data& question)>;
 

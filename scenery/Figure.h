@@ -25,6 +25,8 @@ public:
     explicit Figure(std::shared_ptr<const Role> role);
 
     stage::Rect ownBounds() const override;
+    const std::string& person() const { return role_->person; }
+    bool talks() const { return !role_->still; } // a still picture of somebody never does
 
 private:
     class Arm;

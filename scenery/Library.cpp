@@ -58,6 +58,19 @@ void Library::complain(const Data& where, const std::string& reason) const {
         inspection_->faults.push_back(where.where() + ": " + reason);
 }
 
+void Library::noteFarewell(const Data& text) const {
+    if (inspecting())
+        inspection_->farewells.push_back({text.text(), text.where()});
+}
+
+void Library::noteChoices(const Data& options) const {
+    if (!inspecting())
+        return;
+    std::vector<Inspection::Said>& offered = inspection_->choices.emplace_back();
+    for (const Data& option : options.items())
+        offered.push_back({option.text(), option.where()});
+}
+
 Data Library::load(const std::string& name) const {
     return Data::load(content_ / (name + ".yaml"));
 }

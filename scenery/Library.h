@@ -16,8 +16,15 @@ struct Inspection {
         double limitMs; // 0 for no limit
         std::string where;
     };
+    // A text as a document gives it, for the rules that the content check keeps.
+    struct Said {
+        std::string text;
+        std::string where;
+    };
     std::vector<std::string> faults;
     std::vector<Line> lines;
+    std::vector<Said> farewells;            // what a quiz says after every score alike
+    std::vector<std::vector<Said>> choices; // the options of a choice question, which are offered together
 };
 
 class Library {
@@ -29,6 +36,9 @@ public:
     const stage::TextMetrics& metrics() const { return metrics_; }
     bool inspecting() const { return inspection_ != nullptr; }
     void complain(const Data& where, const std::string& reason) const;
+    // For the content check's rules: a quiz's farewell, and the options of a choice question.
+    void noteFarewell(const Data& text) const;
+    void noteChoices(const Data& options) const;
 
     // A file of content/, named without its extension.
     Data load(const std::string& name) const;

@@ -99,6 +99,16 @@ Screenplay::Screenplay(const Data& data, const Builder& builder, Setting setting
     checkTurns(builder.library());
 }
 
+std::vector<Data> Screenplay::wordsOf(const Data& scene) {
+    std::vector<Data> words;
+    for (const Data& line : scene.find("lines").items()) {
+        words.push_back(line[speakerOf(line)]);
+        if (const Data spoken = line.find("spoken"))
+            words.push_back(spoken);
+    }
+    return words;
+}
+
 // The place and the people of `inherited` stay, unless the scene gives its own.
 Screenplay::Heads Screenplay::readScene(const Data& scene, const Data& inherited, FrameSpan span, const Heads& before,
                                         const Builder& builder) {

@@ -27,6 +27,9 @@ public:
 
     Screenplay(const Data& data, const Builder& builder, Setting setting, Earned earned = {});
 
+    // What the lines of one of `scenes` show and say, as the file gives them.
+    static std::vector<Data> wordsOf(const Data& scene);
+
     int frames() const { return setting_.frames; }
     void stageOn(stage::Clip& clip) const { stageOn(clip, clip); }
     // With the bubbles or subtitles on a second clip, which runs in step with the first.

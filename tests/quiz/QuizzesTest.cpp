@@ -127,29 +127,6 @@ TEST(ChoiceQuiz, AllShareOneAnswerKey) {
     }
 }
 
-// Words that a pupil tells apart only by a nuance are never offered side by side, as the course's guide says.
-TEST(ChoiceQuiz, OffersNoNearNeighborsTogether) {
-    const std::vector<std::pair<std::string, std::string>> neighbors{
-        {"rainy", "stormy"}, {"cloudy", "foggy"},  {"sunny", "hot"},   {"sunny", "warm"},    {"hot", "warm"},
-        {"snowy", "cold"},   {"snowy", "cool"},    {"cold", "cool"},   {"pants", "jeans"},   {"hat", "cap"},
-        {"coat", "jacket"},  {"shirt", "t-shirt"}, {"shoes", "boots"}, {"shoes", "sandals"}, {"boots", "sandals"},
-        {"big", "loose"},    {"small", "tight"}};
-    Pilot pilot;
-    for (const char* path : {"U4/evaluacion2", "U4/evaluacion4", "U4/evaluacion7", "POSTTEST/first_evaluation_5"}) {
-        pilot.open(path);
-        for (int question = 1; question <= quizAt(path).questions; ++question) {
-            awaitQuestion(pilot);
-            std::set<std::string> offered;
-            for (const char* letter : {"A", "B", "C", "D"})
-                offered.insert(pilot.textOf(std::string("alternativa") + letter));
-            for (const auto& [one, other] : neighbors)
-                EXPECT_FALSE(offered.contains(one) && offered.contains(other))
-                    << path << " question " << question << " offers " << one << " and " << other;
-            pilot.click("alternativaA");
-        }
-    }
-}
-
 TEST(ChoiceQuiz, AClickSoonAfterAVerdictAnswersNothing) {
     Pilot pilot;
     pilot.open("U4/evaluacion2");

@@ -92,7 +92,62 @@ TEST(ContentCheck, RefusesAListAfterIs) {
     }
 }
 
-// An installation that has lost its emoji, voices and music, and whose second page is corrupt.
+// Who speaks decides "I", "my" and "our": a line that says who its speaker is is theirs, and nobody names themselves.
+TEST(ContentCheck, RefusesALineThatSaysItsSpeakerIsSomebodyElse) {
+    struct Line {
+        const char* path;
+        const char* from;
+        const char* to;
+        const char* fault; // empty where the line is the speaker's own
+    };
+    for (const auto& [path, from, to, fault] : std::initializer_list<Line>{
+             {"U4/evaluacion5", "ask: I am Leo.\n    voice: boy", "ask: I am Leo.",
+              "evaluacion5.yaml:18: the line is Leo's to say, in their own voice, but boy3 says it"},
+             {"U4/evaluacion5", "ask: I am Leo.", "ask: \"Hello! I'm Leo.\"", ""},
+             {"U4/evaluacion5", "voice: boy\n", "voice: boy2\n", "evaluacion5.yaml:18: the line is Leo's"},
+             {"U4/evaluacion5", "ask: I am Leo.\n    voice: boy", "ask: \"Hello! I'm *Leo*.\"\n    voice: boy3",
+              "evaluacion5.yaml:18: the line is Leo's"},
+             {"U4/evaluacion5", "ask: I am Leo.", "ask: My name is Mía.", "evaluacion5.yaml:18: the line is Mía's"},
+             {"U4/evaluacion5", "ask: I am Leo.", "ask: This is me, Max!", "evaluacion5.yaml:18: the line is Max's"},
+             {"U4/evaluacion5", "voice: girl2\n", "voice: girl3\n",
+              "evaluacion5.yaml:71: the line is Emma or Max's to say, in their own voice, but girl3 says it"},
+             {"U4/evaluacion5", "ask: We are Emma and Max.", "ask: We are Max, Lucy and Mrs. Luna.",
+              "evaluacion5.yaml:71: the line is Max, Lucy or Mrs. Luna's"},
+             {"U4/evaluacion5", "ask: Leo has a blue jacket.", "ask: Nico has a green jacket.",
+              "evaluacion5.yaml:45: boy3 is Nico, who would say \"I\", not the name"},
+             {"U4/L3P1", "hot. I am *wearing* shorts.", "hot. Leo is *wearing* shorts.",
+              "L3P1.yaml:42: boy is Leo, who would say"},
+             {"U4/L7P8", "My *name* is Ana.", "I am Leo Luna.", "L7P8.yaml:28: the line is Leo's"},
+             {"U4/L7P8", "My *name* is Ana.", "We are in Green Hill.", ""}}) {
+        SCOPED_TRACE(to);
+        const auto faults = faultsAfterChanging(path, from, to);
+        if (std::string(fault).empty())
+            EXPECT_THAT(faults, ElementsAre());
+        else
+            EXPECT_THAT(faults, testing::Contains(ContainsRegex(fault)));
+    }
+}
+
+// A pupil tells these apart only by a nuance, so no choice question offers both.
+TEST(ContentCheck, RefusesNearNeighborsOfferedSideBySide) {
+    const std::vector<std::pair<std::string, std::string>> neighbors{
+        {"rainy", "stormy"}, {"cloudy", "foggy"},  {"sunny", "hot"},   {"sunny", "warm"},    {"hot", "warm"},
+        {"snowy", "cold"},   {"snowy", "cool"},    {"cold", "cool"},   {"pants", "jeans"},   {"hat", "cap"},
+        {"coat", "jacket"},  {"shirt", "t-shirt"}, {"shoes", "boots"}, {"shoes", "sandals"}, {"boots", "sandals"},
+        {"big", "loose"},    {"small", "tight"}};
+    for (const auto& [one, other] : neighbors) {
+        const std::string offered =
+            std::string("options: [").append(one).append(", long, ").append(other).append(", yellow]");
+        SCOPED_TRACE(offered);
+        EXPECT_THAT(faultsAfterChanging("U4/evaluacion4", "options: [short, long, green, yellow]", offered),
+                    ElementsAre(ContainsRegex("evaluacion4.yaml:14: .* differ by a nuance")));
+    }
+    // The post test and the other choice quizzes are held to it too, in any case.
+    EXPECT_THAT(faultsAfterChanging("POSTTEST/first_evaluation_5", "options: [fruit, drink, dessert, vegetable]",
+                                    "options: [Hat, drink, Cap, vegetable]"),
+                ElementsAre(ContainsRegex("first_evaluation_5.yaml:[0-9]+: \"hat\" and \"cap\"")));
+}
+
 TEST(ContentCheck, RefusesATypedSentenceThatLeavesItsBox) {
     EXPECT_THAT(faultsAfterChanging("U4/evaluacion1", "It is ___ and ___.",
                                     "It is ___ and-very-very-very-very-very-sunny ___."),
@@ -102,6 +157,7 @@ TEST(ContentCheck, RefusesATypedSentenceThatLeavesItsBox) {
         testing::Contains(ContainsRegex("L5P6.yaml:[0-9]+: the sentence does not fit its box")));
 }
 
+// An installation that has lost its emoji, voices and music, and whose second page is corrupt.
 TEST(DamagedInstallation, PlaysWhatItCanAndGoesBackToTheMenu) {
     const QTemporaryDir folder;
     const fs::path data = folder.path().toStdString();

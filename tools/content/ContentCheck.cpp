@@ -4,9 +4,11 @@
 #include "shell/CourseShell.h"
 #include "stage/Stage.h"
 #include "tools/content/AbsentShell.h"
+#include "tools/content/Speakers.h"
 #include "tools/film/FilmScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <regex>
@@ -32,20 +34,37 @@ void attempt(scenery::Inspection& inspection, const std::string& file, const std
 
 // A quiz says goodbye before the pupil has seen a score, and the same goodbye follows every score, so it may thank
 // and wish well but never praise or reward.
-void checkFarewells(const scenery::Data& document, scenery::Inspection& inspection) {
-    static const std::vector<std::string> notSaid = {"at", "until", "bubble", "width"};
-    for (const scenery::Data& scene : document.find("scenes").items()) {
-        const auto& show = scene.find("show").items();
-        if (std::ranges::none_of(show, [](const scenery::Data& prop) {
-                return prop.isMap() && prop.find("use") && prop.find("use").text() == "quiz-farewell";
-            }))
-            continue;
-        for (const scenery::Data& line : scene.find("lines").items()) {
-            for (const auto& [key, said] : line.entries()) {
-                if (std::ranges::find(notSaid, key) == notSaid.end() && Praise::inWords(said.text()))
-                    inspection.faults.push_back(
-                        said.where() + ": a farewell follows every score, so it must not praise: " + said.text());
-            }
+void checkFarewells(scenery::Inspection& inspection) {
+    for (const auto& [said, where] : inspection.farewells) {
+        if (Praise::inWords(said))
+            inspection.faults.push_back(
+                std::string(where).append(": a farewell follows every score, so it must not praise: ").append(said));
+    }
+}
+
+// Words that a pupil tells apart only by a nuance are never offered side by side, as the course's guide says.
+void checkNeighbors(scenery::Inspection& inspection) {
+    static const std::vector<std::pair<std::string, std::string>> neighbors{
+        {"rainy", "stormy"}, {"cloudy", "foggy"},  {"sunny", "hot"},   {"sunny", "warm"},    {"hot", "warm"},
+        {"snowy", "cold"},   {"snowy", "cool"},    {"cold", "cool"},   {"pants", "jeans"},   {"hat", "cap"},
+        {"coat", "jacket"},  {"shirt", "t-shirt"}, {"shoes", "boots"}, {"shoes", "sandals"}, {"boots", "sandals"},
+        {"big", "loose"},    {"small", "tight"}};
+    for (const auto& offered : inspection.choices) {
+        const auto find = [&offered](const std::string& word) {
+            return std::ranges::find_if(offered, [&word](const scenery::Inspection::Said& option) {
+                std::string text = option.text;
+                std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+                return text == word;
+            });
+        };
+        for (const auto& [one, other] : neighbors) {
+            if (find(one) != offered.end() && find(other) != offered.end())
+                inspection.faults.push_back(std::string(find(other)->where)
+                                                .append(": \"")
+                                                .append(one)
+                                                .append("\" and \"")
+                                                .append(other)
+                                                .append("\" differ by a nuance, and are offered side by side"));
         }
     }
 }
@@ -73,6 +92,24 @@ void checkListsAfterIs(const scenery::Data& node, scenery::Inspection& inspectio
         if (std::regex_search(text, things) || std::regex_search(text, names))
             inspection.faults.push_back(node.where() + ": a list of more than one takes \"are\": " + node.text());
     }
+}
+
+// A line that says who says it ("I am Leo") is said by them, and nobody calls themselves by name.
+void checkSpeakers(const scenery::Library& library, scenery::Inspection& inspection) {
+    std::vector<CastMember> cast;
+    for (const auto& [speaker, person] : library.cast()["people"].entries())
+        cast.push_back({speaker, person["name"].text()});
+    for (const scenery::Inspection::Line& line : inspection.lines) {
+        if (const auto reason = misspoken(line.text, line.speaker, cast))
+            inspection.faults.push_back(line.where + ": " + *reason + ": " + line.text);
+    }
+}
+
+// What the documents noted as they were read, held against the rules above.
+void checkNoted(const scenery::Library& library, scenery::Inspection& inspection) {
+    checkFarewells(inspection);
+    checkNeighbors(inspection);
+    checkSpeakers(library, inspection);
 }
 
 int framesOf(double ms) {
@@ -122,7 +159,6 @@ scenery::Inspection inspectContent(const fs::path& data, const stage::TextMetric
         attempt(inspection, "shell/", [&] { const shell::CourseShell screens(library, kinds, {}); });
         for (const std::string& path : documentPaths(data)) {
             attempt(inspection, path + ".yaml", [&] { kinds.load(path, library, shell); });
-            attempt(inspection, path + ".yaml", [&] { checkFarewells(library.load(path), inspection); });
             attempt(inspection, path + ".yaml", [&] { checkListsAfterIs(library.load(path), inspection); });
         }
         for (const std::string& name : filmNames(data)) {
@@ -136,6 +172,7 @@ scenery::Inspection inspectContent(const fs::path& data, const stage::TextMetric
             const std::string name = "dialogues/" + file.path().stem().string();
             attempt(inspection, name + ".yaml", [&] { checkListsAfterIs(library.load(name), inspection); });
         }
+        checkNoted(library, inspection);
     });
     return inspection;
 }
@@ -147,9 +184,8 @@ scenery::Inspection inspectDocument(const fs::path& data, const stage::TextMetri
         const scenery::Library library(data, metrics, &inspection);
         AbsentShell shell;
         desktop::documentKinds().make({path, scenery::Data::parse(yaml, path + ".yaml"), library, shell});
+        checkNoted(library, inspection);
     });
-    attempt(inspection, path + ".yaml",
-            [&] { checkFarewells(scenery::Data::parse(yaml, path + ".yaml"), inspection); });
     attempt(inspection, path + ".yaml",
             [&] { checkListsAfterIs(scenery::Data::parse(yaml, path + ".yaml"), inspection); });
     return inspection;
