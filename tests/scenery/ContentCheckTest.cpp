@@ -81,13 +81,13 @@ TEST(ContentCheck, RefusesAQuizFarewellThatPraises) {
 TEST(ContentCheck, RefusesAListAfterIs) {
     const char* const line = "Here are *a* dress, *a* sweater and *a* jacket.";
     for (const char* list : {"Here is *a* dress, *a* sweater and *a* jacket.", "Here is a dress and a red sweater!",
-                             "This is Ana, Leo and Max.", "It is my cap and my scarf."}) {
+                             "This is Emma, Leo and Max.", "It is my cap and my scarf."}) {
         EXPECT_THAT(faultsAfterChanging("U4/L3P8", line, list),
                     ElementsAre(ContainsRegex("L3P8.yaml:21: a list of more than one takes \"are\"")))
             << list;
     }
     for (const char* fine :
-         {"It is Max and Emma's.", "It is a dress, and the boots are Ana's.", "This is my dress, and it is red."}) {
+         {"It is Max and Emma's.", "It is a dress, and the boots are Lucy's.", "This is my dress, and it is red."}) {
         EXPECT_THAT(faultsAfterChanging("U4/L3P8", line, fine), ElementsAre()) << fine;
     }
 }
@@ -110,11 +110,11 @@ TEST(ContentCheck, RefusesALineThatSaysItsSpeakerIsSomebodyElse) {
              {"U4/evaluacion5", "ask: I am Leo.", "ask: My name is Mía.", "evaluacion5.yaml:18: the line is Mía's"},
              {"U4/evaluacion5", "ask: I am Leo.", "ask: This is me, Max!", "evaluacion5.yaml:18: the line is Max's"},
              {"U4/evaluacion5", "voice: girl2\n", "voice: girl3\n",
-              "evaluacion5.yaml:71: the line is Emma or Max's to say, in their own voice, but girl3 says it"},
+              "evaluacion5.yaml:75: the line is Emma or Max's to say, in their own voice, but girl3 says it"},
              {"U4/evaluacion5", "ask: We are Emma and Max.", "ask: We are Max, Lucy and Mrs. Luna.",
-              "evaluacion5.yaml:71: the line is Max, Lucy or Mrs. Luna's"},
+              "evaluacion5.yaml:75: the line is Max, Lucy or Mrs. Luna's"},
              {"U4/evaluacion5", "ask: Leo has a blue jacket.", "ask: Nico has a green jacket.",
-              "evaluacion5.yaml:45: boy3 is Nico, who would say \"I\", not the name"},
+              "evaluacion5.yaml:49: boy3 is Nico, who would say \"I\", not the name"},
              {"U4/L3P1", "hot. I am *wearing* shorts.", "hot. Leo is *wearing* shorts.",
               "L3P1.yaml:42: boy is Leo, who would say"},
              {"U4/L7P8", "My *name* is Ana.", "I am Leo Luna.", "L7P8.yaml:28: the line is Leo's"},
