@@ -24,11 +24,9 @@ std::vector<std::string> faultsOnShow(Pilot& pilot) {
     return faults;
 }
 
-// A document whose stage, between the title and the page bar, holds nothing but paper: no backdrop, picture, figure
-// or text. Judged from the painted pixels, since they are what the pupil sees.
+// A stage that holds nothing but paper between a page's title and its page bar (on a screen of the shell, in the same
+// band): no backdrop, picture, figure or text. Judged from the painted pixels, since they are what the pupil sees.
 void checkBareStage(Pilot& pilot, std::vector<std::string>& faults) {
-    if (pilot.document() == nullptr || pilot.scene() != shell::scene::kHost)
-        return;
     const QImage& picture = pilot.glance();
     const double scale = picture.width() / stage::kStageRect.width;
     const int top = static_cast<int>(std::ceil(kStageBand.y * scale));
@@ -40,7 +38,7 @@ void checkBareStage(Pilot& pilot, std::vector<std::string>& faults) {
             std::count_if(pixels, pixels + picture.width(), [](QRgb pixel) { return !isPaper(pixel); }));
     }
     if (drawn < kLeastDrawnShare * picture.width() * (bottom - top))
-        faults.push_back("the stage is bare");
+        faults.emplace_back("the stage is bare");
 }
 
 } // namespace tests

@@ -6,8 +6,8 @@
 
 namespace tests {
 
-// Where a page shows its scenes: below the title and above the page bar.
-inline constexpr stage::Rect kStageBand{0, 55, 980, 440};
+// Where a page shows its scenes: below its title and above its page bar.
+inline constexpr stage::Rect kStageBand{0, 54, 980, 446};
 
 // Each fault in a few words, as "the stage is bare".
 std::vector<std::string> faultsOnShow(Pilot& pilot);

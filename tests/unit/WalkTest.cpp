@@ -3,6 +3,7 @@
 // hears nothing that `faultsOnShow` finds wrong.
 #include "tests/support/OnShow.h"
 #include "tools/content/ContentCheck.h"
+#include "tools/pilot/WholeUnit.h"
 
 #include <map>
 #include <set>
@@ -42,10 +43,12 @@ bool takesWrongAnswers(const std::string& kind) {
 // Each stretch of frames on which a fault was seen, as "frames 204 to 251: the stage is bare".
 class Findings {
 public:
-    void take(int frame, const std::vector<std::string>& faults) {
-        for (const std::string& fault : faults) {
+    void take(int frame, const std::vector<std::string>& faults, const std::string& where = {}) {
+        for (const std::string& onShow : faults) {
+            std::string fault = where;
+            fault.append(where.empty() ? "" : ": ").append(onShow);
             auto [stretch, fresh] = open_.try_emplace(fault, Stretch{frame, frame});
-            if (!fresh && frame > stretch->second.to + 1) {
+            if (!fresh && frame != stretch->second.to && frame != stretch->second.to + 1) {
                 close(fault, stretch->second);
                 stretch->second.from = frame;
             }
@@ -130,6 +133,40 @@ TEST_P(Walk, ShowsNothingWrongOnAnyWay) {
         pilot.afterStep = [] {};
         EXPECT_THAT(findings.all(), testing::IsEmpty()) << path << ", " << nameOf(way);
     }
+}
+
+TEST(Walk, SeesAStageBareOfAllButTheTitleAndThePageBar) {
+    Pilot pilot;
+    pilot.open("U4/L2P6");
+    pilot.run(3);
+    EXPECT_THAT(faultsOnShow(pilot), testing::IsEmpty());
+    for (const auto& child : pilot.document()->children())
+        child->visible = child->name == "pageTitle" || child->name == "pageBar";
+    pilot.run(0.1);
+    EXPECT_THAT(faultsOnShow(pilot), testing::Contains("the stage is bare"));
+}
+
+// From the opening, through every lesson, quiz and the post test in order, to the unit menu: the shell's own screens
+// and its moves between documents show nothing wrong either. A document's own frames are walked above, so here only
+// its first is looked at.
+TEST(Walk, FromTheOpeningThroughTheWholeUnit) {
+    Pilot pilot;
+    Findings findings;
+    std::uint64_t looked = 0;
+    pilot.afterStep = [&] {
+        if (pilot.stage().ticks() == std::exchange(looked, pilot.stage().ticks()))
+            return;
+        const stage::Clip* document = pilot.document();
+        if (document != nullptr && document->currentFrame() > 1)
+            return;
+        const stage::Clip& shown = document != nullptr ? *document : static_cast<stage::Clip&>(pilot.shell());
+        findings.take(shown.currentFrame(), faultsOnShow(pilot), pilot.scene() + ' ' + pilot.documentPath());
+    };
+    pilot.logIn("tomas");
+    pilot.openUnitMenu();
+    tools::playWholeUnit(pilot);
+    pilot.afterStep = [] {};
+    EXPECT_THAT(findings.all(), testing::IsEmpty());
 }
 
 } // namespace
