@@ -25,7 +25,7 @@ std::string nameOf(Way way) {
     return {};
 }
 
-// The classes on which a pupil may answer wrongly, so that wrong answers first make a walk of their own.
+// The classes on which the pilot can answer wrongly, so that wrong answers first make a walk of their own.
 bool takesWrongAnswers(const std::string& kind) {
     static const std::set<std::string> kinds{"ChoiceQuiz",
                                              "TypedQuiz",
@@ -36,7 +36,11 @@ bool takesWrongAnswers(const std::string& kind) {
                                              "ListeningHuntPage",
                                              "OneRightOptionPage",
                                              "FeedbackQuestionPage",
-                                             "CounterPerQuestionPage"};
+                                             "CounterPerQuestionPage",
+                                             "DragPage",
+                                             "TimedDragPage",
+                                             "CardMatchGame",
+                                             "PairingGame"};
     return kinds.contains(kind);
 }
 
