@@ -35,6 +35,9 @@ protected:
     void stageScenes(const scenery::Data& data);
     // Restarts the clips that a pause has stopped.
     void playAll();
+    // Ends a pause, if there is one: the pace that it found comes back, and so do the clips that it stopped; the
+    // page bar no longer says that the page is paused. The page itself stands where it is.
+    void endPause();
     // Whether the pupil has done the page's work: the play button moves a page on past what is still to be done, so a
     // scene marked `earned` praises or rewards only when this holds, and otherwise shows its `otherwise`. Nothing for
     // a kind of page that gives the pupil no work, on which a scene cannot be marked so.

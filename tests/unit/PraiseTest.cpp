@@ -90,8 +90,8 @@ class Praise : public testing::TestWithParam<std::string> {};
 INSTANTIATE_TEST_SUITE_P(ActivityPages, Praise, testing::ValuesIn(activityPages()), documentName);
 
 TEST_P(Praise, ComesOnlyForWhatThePupilDid) {
-    // Their closings thank or praise nobody, whoever did the work.
-    const std::set<std::string> unpraising{"U4/L1P7", "U4/L2P7", "U4/L4P7", "U4/L5P7", "U4/L8P7"};
+    // Their closings thank or praise nobody, whoever did the work. The arcade games praise a good score.
+    const std::set<std::string> unpraising{"U4/L1P7", "U4/L8P7"};
     const std::string& path = GetParam();
     {
         Pilot pilot;

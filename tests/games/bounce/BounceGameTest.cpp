@@ -125,8 +125,8 @@ TEST_F(BouncePage, PlayAfterBackStartsOverButNotBetweenGameOverAndItsResults) {
     pilot.run(kGameOver + kMoment);
     EXPECT_TRUE(resultsShow());
 
-    pilot.click("txt_max_score");
     pilot.click("pause_btn");
+    pilot.click("txt_max_score");
     pilot.click("btn_play");
     EXPECT_EQ(pilot.textOf("timeLeft_txt"), "90");
     EXPECT_EQ(pilot.stage().frameRate(), 30) << "the game played again from a paused page keeps its pace";
@@ -246,6 +246,7 @@ TEST_F(BouncePage, AGameStartedFromTheResultsHasTheWholeStageAndOutlastsTheLateA
     pilot.runUntil([&] { return !pilot.wire().sent("registraTiempo").empty(); });
     pilot.wire().restore();
     pilot.click("pause_btn");
+    ASSERT_NE(pilot.find("paused"), nullptr);
     pilot.click("mess_mc");
     pilot.click("btn_play");
     pilot.wire().release();
