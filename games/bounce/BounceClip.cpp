@@ -77,6 +77,7 @@ void BounceClip::wireMenu() {
         if (panel.currentFrame() != kResultsFace)
             return;
         phase_ = Phase::waiting;
+        setShown(get("exitGame"), false); // as in the first menu, since it has no game to end until Play
         resultsLeft_();
         stage().setFrameRate(kArcadeFrameRate);
         panel.gotoAndStop(kMenuFace);

@@ -268,6 +268,25 @@ TEST_F(BouncePage, AGameStartedFromTheResultsHasTheWholeStageAndOutlastsTheLateA
     EXPECT_EQ(pilot.wire().sent("registraTiempo").size(), 2U);
 }
 
+// The results lead to the menu, which offers the next game: the page waits there for it, however long it takes.
+TEST_F(BouncePage, TheMenuThatTheResultsLeadToWaitsForItsGame) {
+    start();
+    pilot.click("exitGame");
+    pilot.runUntil([this] { return resultsShow(); }, kGameOver + 1);
+    pilot.click("mess_mc");
+    pilot.run(30);
+    EXPECT_EQ(pilot.documentPath(), kPage);
+    EXPECT_NE(pilot.find("btn_play"), nullptr);
+    EXPECT_EQ(pilot.find("exitGame"), nullptr) << "it has no game to end until Play";
+    EXPECT_TRUE(pilot.wire().sent("registraTiempo").empty());
+
+    pilot.click("btn_play");
+    pilot.run(kReady + 1);
+    EXPECT_TRUE(world().hero.enabled);
+    expectPageFinishes(pilot, kPage);
+    EXPECT_EQ(pilot.wire().sent("registraTiempo").size(), 1U);
+}
+
 TEST_F(BouncePage, SurvivesRandomInput) {
     pilot.click("btn_play");
     flail(pilot, 400, 4);
