@@ -39,9 +39,12 @@ protected:
 TEST_F(BouncePage, AGoodPupilLastsUntilTheTimeIsUpAndSetsTheHighScore) {
     std::string lastCount;
     std::string result;
+    bool praised = false;
     pilot.afterStep = [&] {
-        if (resultsShow())
+        if (resultsShow()) {
             std::tie(lastCount, result) = std::pair(pilot.textOf("timeLeft_txt"), pilot.textOf("mess_mc.txt_score"));
+            praised = pilot.shows("Well done!") && !pilot.shows("Oh, no!");
+        }
     };
     expectPageFinishes(pilot, kPage);
     pilot.afterStep = [] {};
@@ -49,6 +52,7 @@ TEST_F(BouncePage, AGoodPupilLastsUntilTheTimeIsUpAndSetsTheHighScore) {
     const int score = static_cast<int>(stored().read("max_score").value());
     EXPECT_GT(score, 100);
     EXPECT_EQ(result, "Score: " + std::to_string(score));
+    EXPECT_TRUE(praised);
 
     visit();
     start();
@@ -273,6 +277,8 @@ TEST_F(BouncePage, TheMenuThatTheResultsLeadToWaitsForItsGame) {
     start();
     pilot.click("exitGame");
     pilot.runUntil([this] { return resultsShow(); }, kGameOver + 1);
+    EXPECT_TRUE(pilot.shows("Oh, no!"));
+    EXPECT_FALSE(pilot.shows("Well done!")) << "a score of 0 is no good one";
     pilot.click("mess_mc");
     pilot.run(30);
     EXPECT_EQ(pilot.documentPath(), kPage);
