@@ -119,11 +119,13 @@ void BurnedWordGame::wireKeys() {
         get(named("btn_p", num_quemado_, key.number)).on(Event::click, [this, key] { pregunta(key); });
 }
 
-// A key counts once however many letters it shows, so a word is solved exactly when its last letter shows.
+// A key counts once however many letters it shows, so a word is solved exactly when its last letter shows. A key
+// used already has shown its letters, and says nothing new: it cannot solve the word a second time.
 void BurnedWordGame::pregunta(const LetterKey& key) {
     auto& button = get<Clip>(named("btn_p", num_quemado_, key.number));
-    if (button.currentFrame() != kUsed)
-        ++ok_quemado_;
+    if (button.currentFrame() == kUsed)
+        return;
+    ++ok_quemado_;
     for (const int place : key.places)
         get<Clip>(named("letra_p", num_quemado_, place)).gotoAndStop(kUsed);
     button.gotoAndStop(kUsed);

@@ -81,11 +81,13 @@ void DragToTarget::lift(Clip& clip) const {
     page_.stage().tweens().start(clip, {.seconds = kLiftSeconds, .to = {{&clip.zoom, kLiftedZoom}}});
 }
 
+// An item placed already in this attempt snaps back onto its target and says nothing new.
 void DragToTarget::place(Item& item) {
     Clip& clip = *item.clip.get();
     clip.moveTo(targetOf(clip).position());
     clip.enabled = rules_.placed == Placed::movable;
-    item.placed = true;
+    if (std::exchange(item.placed, true))
+        return;
     rules_.rightDrop(clip);
     if (std::ranges::all_of(items_, &Item::placed))
         rules_.done();

@@ -1,6 +1,6 @@
 // A clip that the pupil clicks to answer. An option of the "in" form plays an answer part, from frame 2 to its end
 // frame; one of the direct form has none, and acts at once. Either form restarts its child `verdict`, if it has
-// one, which marks it right or wrong.
+// one, which marks it right or wrong. A right option takes only its first click: a thing found stays found, quietly.
 #pragma once
 
 #include "stage/Clip.h"

@@ -87,8 +87,10 @@ void PairingGame::choose(Side side, const std::string& key) {
 void PairingGame::validar() {
     if (!respuestas_[left].empty() && !respuestas_[right].empty()) {
         if (respuestas_[left] == respuestas_[right]) {
+            // A pair found before is found already: made again, it says nothing new.
             const auto pair = static_cast<std::size_t>(std::ranges::find(kKeys, respuestas_[left]) - kKeys.begin());
-            startClip(*this, "nube" + std::to_string(pair + 1));
+            if (!vector_.test(pair))
+                startClip(*this, "nube" + std::to_string(pair + 1));
             setClip(*this, rightName(pair), kPaired);
             vector_.set(pair);
         } else {

@@ -31,9 +31,7 @@ void GamePage::placeStars(stage::FrameSpan span, std::size_t count) {
 }
 
 void GamePage::takePageBack(int frame) {
-    playAll();
-    if (auto* paused = find("paused"))
-        paused->visible = false;
+    endPause();
     gotoAndStop(frame);
 }
 

@@ -38,8 +38,8 @@ protected:
     void placeStars(stage::FrameSpan span, std::size_t count);
     void showStars(int won) { get<Clip>("premio_estrella_mc").gotoAndStop(won + 1); }
 
-    // A game played again from its results takes the page back from its closing frames to `frame`, paused or not,
-    // and ends the pause, which the page bar no longer says when it comes back.
+    // A game offered again by its results takes the page back from its closing frames to `frame`, where it waits for
+    // that game; a pause ends there.
     void takePageBack(int frame);
     // The late answer to an earlier game's time report plays the page on from `frame`, which must not cut a new game
     // short: while `playing` says so, the page goes back there.

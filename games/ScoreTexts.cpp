@@ -1,8 +1,18 @@
 #include "games/ScoreTexts.h"
 
+#include "stage/Clip.h"
 #include "stage/TextField.h"
 
 namespace games {
+namespace {
+
+constexpr int kPlainLook = 1, kCheeringLook = 2;
+
+} // namespace
+
+bool isGoodScore(int score) {
+    return score > 0;
+}
 
 void showScores(stage::Node& face, int score, GameStore& store) {
     for (const auto& [instance, points] :
@@ -10,6 +20,8 @@ void showScores(stage::Node& face, int score, GameStore& store) {
         auto& field = face.get<stage::TextField>(instance);
         field.setMarkup(field.text() + '*' + std::to_string(points) + '*');
     }
+    if (auto* verdict = face.find<stage::Clip>("verdict"))
+        verdict->gotoAndStop(isGoodScore(score) ? kCheeringLook : kPlainLook);
 }
 
 } // namespace games

@@ -32,9 +32,9 @@ BounceClip::BounceClip(const BounceScript& script, BounceScene::Makers makers)
     : script_(script), makers_(std::move(makers)),
       countdown_(*this, {.seconds = kGameSeconds, .timeOut = [this] { DIE(true); }}) {}
 
-void BounceClip::setUp(const std::string& page, stage::Script started, stage::Script resultsShown) {
-    started_ = std::move(started);
+void BounceClip::setUp(const std::string& page, stage::Script resultsShown, stage::Script resultsLeft) {
     resultsShown_ = std::move(resultsShown);
+    resultsLeft_ = std::move(resultsLeft);
     stage().setFrameRate(kArcadeFrameRate);
     countdown_.startClock();
     settings_.emplace(stage(), page, script_);
@@ -72,9 +72,15 @@ void BounceClip::wireMenu() {
         stage().setFrameRate(kClosingFrameRate);
         resultsShown_();
     });
-    panel.on(Event::click, [&panel] {
-        if (panel.currentFrame() == kResultsFace)
-            panel.gotoAndStop(kMenuFace);
+    // The menu offers the next game, so the page waits for it from here.
+    panel.on(Event::click, [this, &panel] {
+        if (panel.currentFrame() != kResultsFace)
+            return;
+        phase_ = Phase::waiting;
+        setShown(get("exitGame"), false); // as in the first menu, since it has no game to end until Play
+        resultsLeft_();
+        stage().setFrameRate(kArcadeFrameRate);
+        panel.gotoAndStop(kMenuFace);
     });
 }
 
@@ -108,7 +114,6 @@ void BounceClip::START() {
         return;
     phase_ = Phase::running;
     paused_ = false;
-    started_();
     stage().setFrameRate(kArcadeFrameRate);
     get("mess_mc").visible = false;
     get<Clip>("btn_pause").gotoAndStop(kPauseLook);

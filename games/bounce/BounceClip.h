@@ -16,18 +16,19 @@ class BounceClip : public stage::Clip {
 public:
     BounceClip(const BounceScript& script, BounceScene::Makers makers);
 
-    // Once, after the page has turned the sound on. `started` runs as every game starts, and `resultsShown` at its end.
-    void setUp(const std::string& page, stage::Script started, stage::Script resultsShown);
+    // Once, after the page has turned the sound on. `resultsShown` runs at the end of every game, and `resultsLeft`
+    // as its results turn to the menu, which offers the next.
+    void setUp(const std::string& page, stage::Script resultsShown, stage::Script resultsLeft);
 
     // The game on show, or the last one played.
     const std::optional<BounceWorld>& world() const { return world_; }
-    // From Play until the results.
+    // From the menu that the results lead to, or from Play, until the results.
     bool playing() const { return phase_ != Phase::idle; }
     // The last game came to its own end, its time used up or the hero fallen, and not to the exit button.
     bool played() const { return played_; }
 
 private:
-    enum class Phase { idle, running, over };
+    enum class Phase { idle, waiting, running, over };
 
     void wireMenu();
     void wireButtons();
@@ -46,8 +47,8 @@ private:
     std::optional<BounceSettings> settings_;
     std::optional<BounceScene> scene_;
     std::optional<BounceWorld> world_;
-    stage::Script started_;
     stage::Script resultsShown_;
+    stage::Script resultsLeft_;
     Phase phase_ = Phase::idle;
     bool paused_ = false;
     bool played_ = false;

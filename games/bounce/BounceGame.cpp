@@ -47,11 +47,12 @@ BounceGame::BounceGame(const shell::DocumentSource& source) : GamePage(source), 
     onFrame(setupFrame(), [this] {
         stop();
         get<BounceClip>("all_mc").setUp(
-            code().text(), [this] { holdPage(); },
+            code().text(),
             [this] {
                 showPageFrame(true);
                 play();
-            });
+            },
+            [this] { holdPage(); });
     });
     onFrame(barFrame(), [this] { showPageFrame(true); });
     if (standingFrame() + 1 >= saveFrame())
@@ -64,12 +65,11 @@ bool BounceGame::workDone() const {
     return game != nullptr && game->played();
 }
 
-// A game started again from the results takes the page back from its closing frames, paused or not, and the whole
-// stage with it. The first game finds the page still on its set-up frame.
+// The menu that the results turn to offers a game, so it takes the page back from its closing frames, paused or not,
+// and the whole stage with it, until that game's results. Turned to at once, before the first results have played
+// the page on, it keeps the page on its set-up frame.
 void BounceGame::holdPage() {
-    if (currentFrame() == setupFrame())
-        return;
-    takePageBack(standingFrame());
+    takePageBack(currentFrame() == setupFrame() ? setupFrame() : standingFrame());
     showPageFrame(false);
 }
 

@@ -55,7 +55,8 @@ ArcadeGame::ArcadeGame(const shell::DocumentSource& source, Values values)
             const StartPanel::Setting setting{.hover = builder().color(prop["hover"]),
                                               .start = [this] { START(); },
                                               .startHovered = snd_start,
-                                              .resultsShown = [this] { writeScores(); }};
+                                              .resultsShown = [this] { writeScores(); },
+                                              .resultsLeft = [this] { waitForAGame(); }};
             return [setting] { return std::make_unique<StartPanel>(setting); };
         });
     placeExit({values_.setupFrame, barFrame() - 1}, [this] { finish("exit"); });
@@ -104,8 +105,14 @@ void ArcadeGame::setUp() {
         get("objects").add(object_()).visible = false;
 }
 
-void ArcadeGame::START() {
+// "Play again" is true: the page goes back to the waiting frame, as it stood before the first game, and waits there
+// for the pupil to start, instead of playing on to the next page under the start face.
+void ArcadeGame::waitForAGame() {
     takePageBack(kWaitingFrame);
+    stage().setFrameRate(kArcadeFrameRate);
+}
+
+void ArcadeGame::START() {
     stage().setFrameRate(kArcadeFrameRate);
 
     t_ = values_.all_time;

@@ -74,6 +74,7 @@ private:
     // Plays that sound of the file, or nothing if the file has none.
     stage::Script soundOf(const scenery::Data& file, std::string_view key);
     void setUp();
+    void waitForAGame();
     void START();
     void FRAME();
     void layTrail();

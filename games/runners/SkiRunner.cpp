@@ -33,7 +33,6 @@ constexpr double kFloatScale = 2;
 
 // What must be seen keeps this far inside the stage's sides.
 constexpr double kEdgeRoom = 8;
-constexpr double kSkierHalfWidth = 60; // at scale 1, with both poles out
 
 constexpr double kSkiVolume = 0.01;
 constexpr double kSkiFade = 0.99;
@@ -76,8 +75,10 @@ void SkiRunner::onStart() {
 
 void SkiRunner::step() {
     followPointer();
-    const double halfWidth = kSkierHalfWidth * hero().scaleX;
-    layInward(hero(), inward(hero().x - halfWidth, hero().x + halfWidth));
+    // The skier as drawn, poles and all, where it would stand without the last shift inward.
+    const stage::Rect skier = hero().bounds();
+    const double shift = hero().flourish.offset.x;
+    layInward(hero(), inward(skier.x - shift, skier.right() - shift));
     y_pos_ += speed;
     get("explode_mc").y += speed;
     for (Clip* object : objects()) {

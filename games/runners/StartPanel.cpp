@@ -52,6 +52,9 @@ void StartPanel::blurTitleIn() {
 }
 
 void StartPanel::CLICK() {
+    if (currentFrame() != kResultsFace)
+        return;
+    setting_.resultsLeft();
     gotoAndStop(kStartFace);
 }
 

@@ -143,11 +143,16 @@ void LessonPage::pausa() {
 // The pace that the pause found comes back, which is not always the page bar's: a game played again from its results
 // runs faster than the page ran when the bar came in.
 void LessonPage::tocar() {
+    endPause();
+    play();
+}
+
+void LessonPage::endPause() {
     if (stage().frameRate() == 0)
         stage().setFrameRate(pausedRate_.value_or(origFR_.value_or(0)));
     playAll();
-    play();
-    get("paused").visible = false;
+    if (auto* paused = find("paused"))
+        paused->visible = false;
 }
 
 void LessonPage::stopAll() {

@@ -35,6 +35,9 @@ protected:
     void stageScenes(const scenery::Data& data);
     // Restarts the clips that a pause has stopped.
     void playAll();
+    // Ends a pause, if there is one: the pace that it found comes back, and so do the clips that it stopped; the
+    // page bar no longer says that the page is paused. The page itself stands where it is.
+    void endPause();
     // Whether this kind of page gives the pupil work and can tell whether it was done. The play button moves a page on
     // past what is still to be done, and a game's exit button cuts the game short, so only on such a kind can a scene
     // be marked `earned`.

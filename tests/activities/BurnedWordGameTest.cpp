@@ -66,6 +66,20 @@ TEST_F(BurnedWord, ASolvedWordIsSafeFromItsFigure) {
     EXPECT_EQ(pilot.frameOf("premios"), 2);
 }
 
+// The word's praise comes once: a letter clicked again, while the praise still plays, neither starts it over nor
+// sounds.
+TEST_F(BurnedWord, ALetterShownAlreadySaysNothingNew) {
+    spell(1, {1, 2, 3, 4, 5});
+    pilot.run(1);
+    const int praising = frame();
+    ASSERT_GT(praising, kFirstWord);
+    pilot.heard();
+    spell(1, {5, 1});
+    pilot.runFrames(1);
+    EXPECT_GT(frame(), praising);
+    EXPECT_THAT(pilot.heard(), testing::IsEmpty());
+}
+
 TEST_F(BurnedWord, FallIsSolvedExactlyWhenItsLastLetterShowsAndBurnsInFourStages) {
     spell(1, {1, 2, 3, 4, 5});
     reach(kSecondWord);

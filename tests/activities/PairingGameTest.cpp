@@ -62,11 +62,14 @@ TEST_F(Pairing, AWordIsHeardAndMarkedButShownOnlyOnceItIsPaired) {
     EXPECT_TRUE(pilot.shows("It is cheap."));
 }
 
-TEST_F(Pairing, OnePairMadeSixTimesDoesNotEndTheGame) {
+// A pair found says its word and "right" once; made again, only the item speaks again, as it does on every click.
+TEST_F(Pairing, OnePairMadeSixTimesDoesNotEndTheGameAndIsPraisedOnce) {
     openAndClick({});
     for (int times = 0; times < 6; ++times) {
         pilot.click("pregunta1");
         pilot.click("btn1_mc");
+        pilot.run(1);
+        EXPECT_EQ(std::ranges::count(pilot.heard(), "right", &stage::Sound::name), times == 0 ? 1 : 0);
     }
     pilot.click("btn5_mc");
     pilot.run(2);

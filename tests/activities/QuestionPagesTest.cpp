@@ -231,15 +231,24 @@ TEST(LabelChainPage, FeedbackStopsTheQuestionAndTheBlockerIsOffForTheNext) {
     EXPECT_EQ(pupil.frameOf("bloqueaBotones_mc"), 1);
 }
 
-TEST(FindAllPages, ARightOptionCountsOnce) {
+// A thing found counts once, and clicked again it says and shows nothing new: no praise, no sound, no answer part.
+TEST(FindAllPages, ARightOptionCountsOnceAndSaysNothingNewWhenClickedAgain) {
     for (const char* path : {"U4/L3P3", "U4/L8P4", "U4/L3P4", "U4/L2P4"}) {
+        SCOPED_TRACE(path);
         Answering pupil(path);
         pupil.awaitQuestion();
-        for (int click = 0; click < 3; ++click) {
-            pupil.choose(kRight);
-            pupil.run(2);
+        OptionClip& found = *pupil.options(kRight).front();
+        pupil.choose(kRight);
+        pupil.run(2);
+        const int rest = found.currentFrame();
+        for (int click = 0; click < 2; ++click) {
+            pupil.heard();
+            pupil.click(found);
+            pupil.run(1);
+            EXPECT_THAT(pupil.heard(), IsEmpty());
+            EXPECT_EQ(found.currentFrame(), rest);
         }
-        EXPECT_EQ(pupil.frameOf("avanza"), 2) << path;
+        EXPECT_EQ(pupil.frameOf("avanza"), 2);
     }
 }
 

@@ -36,12 +36,10 @@ bool seenAt(const stage::Node& node) {
     return node.shown() && alpha > 0;
 }
 
-// The star and trophy strips count as their Parts say, the play button too; a demo shows what a win looks like; and a
-// game's results show its score, whatever it is, with a look that follows it.
+// The star and trophy strips count as their Parts say, the play button too; and a demo shows what a win looks like.
 bool aside(const stage::Node& node) {
     for (const stage::Node* step = &node; step != nullptr; step = step->parent()) {
-        if (dynamic_cast<const activities::RewardDisplay*>(step) != nullptr || step->name == "demo" ||
-            step->name == "mess_mc")
+        if (dynamic_cast<const activities::RewardDisplay*>(step) != nullptr || step->name == "demo")
             return true;
     }
     return false;
@@ -121,9 +119,6 @@ class Praise : public testing::TestWithParam<std::string> {};
 INSTANTIATE_TEST_SUITE_P(ActivityPages, Praise, testing::ValuesIn(activityPages()), documentName);
 
 TEST_P(Praise, ComesOnlyForWhatThePupilDid) {
-    // The runners and the bounce game end on their results alone, whoever played them; the plane cheers each catch.
-    const std::set<std::string> unheard{"U4/L2P7", "U4/L4P7", "U4/L5P7"};
-    const std::set<std::string> unseen{"U4/L2P7", "U4/L4P7"};
     const std::string& path = GetParam();
     {
         Pilot pilot;
@@ -133,8 +128,8 @@ TEST_P(Praise, ComesOnlyForWhatThePupilDid) {
     }
     Pilot pilot;
     const Witness solved = solve(pilot, path);
-    EXPECT_NE(solved.heard.empty(), !unheard.contains(path)) << testing::PrintToString(solved.heard);
-    EXPECT_NE(solved.seen.empty(), !unseen.contains(path)) << testing::PrintToString(solved.seen);
+    EXPECT_THAT(solved.heard, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(solved.seen, testing::Not(testing::IsEmpty()));
 }
 
 TEST(Praising, TicTacToeLeftAfterOneWinEndsOnNoClothesThatWereNotWon) {

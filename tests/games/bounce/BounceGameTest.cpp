@@ -39,9 +39,12 @@ protected:
 TEST_F(BouncePage, AGoodPupilLastsUntilTheTimeIsUpAndSetsTheHighScore) {
     std::string lastCount;
     std::string result;
+    bool praised = false;
     pilot.afterStep = [&] {
-        if (resultsShow())
+        if (resultsShow()) {
             std::tie(lastCount, result) = std::pair(pilot.textOf("timeLeft_txt"), pilot.textOf("mess_mc.txt_score"));
+            praised = pilot.shows("Well done!") && !pilot.shows("Oh, no!");
+        }
     };
     expectPageFinishes(pilot, kPage);
     pilot.afterStep = [] {};
@@ -49,6 +52,7 @@ TEST_F(BouncePage, AGoodPupilLastsUntilTheTimeIsUpAndSetsTheHighScore) {
     const int score = static_cast<int>(stored().read("max_score").value());
     EXPECT_GT(score, 100);
     EXPECT_EQ(result, "Score: " + std::to_string(score));
+    EXPECT_TRUE(praised);
 
     visit();
     start();
@@ -125,8 +129,8 @@ TEST_F(BouncePage, PlayAfterBackStartsOverButNotBetweenGameOverAndItsResults) {
     pilot.run(kGameOver + kMoment);
     EXPECT_TRUE(resultsShow());
 
-    pilot.click("txt_max_score");
     pilot.click("pause_btn");
+    pilot.click("txt_max_score");
     pilot.click("btn_play");
     EXPECT_EQ(pilot.textOf("timeLeft_txt"), "90");
     EXPECT_EQ(pilot.stage().frameRate(), 30) << "the game played again from a paused page keeps its pace";
@@ -246,6 +250,7 @@ TEST_F(BouncePage, AGameStartedFromTheResultsHasTheWholeStageAndOutlastsTheLateA
     pilot.runUntil([&] { return !pilot.wire().sent("registraTiempo").empty(); });
     pilot.wire().restore();
     pilot.click("pause_btn");
+    ASSERT_NE(pilot.find("paused"), nullptr);
     pilot.click("mess_mc");
     pilot.click("btn_play");
     pilot.wire().release();
@@ -265,6 +270,27 @@ TEST_F(BouncePage, AGameStartedFromTheResultsHasTheWholeStageAndOutlastsTheLateA
     pilot.runUntil([this] { return pilot.documentPath() != kPage; }, 10);
     EXPECT_EQ(pilot.documentPath(), "U4/L4P8");
     EXPECT_EQ(pilot.wire().sent("registraTiempo").size(), 2U);
+}
+
+// The results lead to the menu, which offers the next game: the page waits there for it, however long it takes.
+TEST_F(BouncePage, TheMenuThatTheResultsLeadToWaitsForItsGame) {
+    start();
+    pilot.click("exitGame");
+    pilot.runUntil([this] { return resultsShow(); }, kGameOver + 1);
+    EXPECT_TRUE(pilot.shows("Oh, no!"));
+    EXPECT_FALSE(pilot.shows("Well done!")) << "a score of 0 is no good one";
+    pilot.click("mess_mc");
+    pilot.run(30);
+    EXPECT_EQ(pilot.documentPath(), kPage);
+    EXPECT_NE(pilot.find("btn_play"), nullptr);
+    EXPECT_EQ(pilot.find("exitGame"), nullptr) << "it has no game to end until Play";
+    EXPECT_TRUE(pilot.wire().sent("registraTiempo").empty());
+
+    pilot.click("btn_play");
+    pilot.run(kReady + 1);
+    EXPECT_TRUE(world().hero.enabled);
+    expectPageFinishes(pilot, kPage);
+    EXPECT_EQ(pilot.wire().sent("registraTiempo").size(), 1U);
 }
 
 TEST_F(BouncePage, SurvivesRandomInput) {

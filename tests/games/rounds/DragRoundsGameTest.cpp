@@ -49,6 +49,23 @@ TEST_F(DragRoundsGameTest, APlacedKeyStillCountsAfterItIsDraggedAway) {
     EXPECT_EQ(pilot.find("btn1a"), nullptr);
 }
 
+// A key on its chest is found: dropped there again it snaps back in silence, and the round's win comes once.
+TEST_F(DragRoundsGameTest, AKeyPlacedAgainSaysNothingNew) {
+    place("btn1a");
+    pilot.heard();
+    place("btn1a");
+    EXPECT_EQ(pilot.get("btn1a").position(), pilot.get("btn1aTarget").position());
+    EXPECT_THAT(pilot.heard(), testing::IsEmpty());
+
+    place("btn2a");
+    place("btn3a");
+    pilot.runFrames(10);
+    const int winning = pilot.frameOf("bien_mc");
+    ASSERT_GT(winning, 1);
+    place("btn3a");
+    EXPECT_GT(pilot.frameOf("bien_mc"), winning) << "the win clip goes on, and is not started again";
+}
+
 TEST_F(DragRoundsGameTest, ATimeOutStartsTheRoundAfreshEvenWithAKeyInHand) {
     place("btn1a");
     place("btn2a");

@@ -41,6 +41,19 @@ TEST_F(TimedChoiceGameTest, TheCountShowsItsLastSecondsAndThenCostsALife) {
     EXPECT_EQ(count(), "10");
 }
 
+// The right answer is found with its first click: a second neither praises again nor holds the page back.
+TEST_F(TimedChoiceGameTest, TheRightAnswerClickedAgainSaysNothingNew) {
+    look();
+    answer(true);
+    pilot.runFrames(10);
+    const int winning = pilot.frameOf("bien_mc");
+    pilot.heard();
+    answer(true);
+    pilot.runFrames(1);
+    EXPECT_GT(pilot.frameOf("bien_mc"), winning);
+    EXPECT_THAT(linesHeard(pilot), testing::IsEmpty());
+}
+
 TEST_F(TimedChoiceGameTest, ASlowFrameIsTakenFromTheCountInFull) {
     pilot.clock.now += 2500;
     pilot.runFrames(1);

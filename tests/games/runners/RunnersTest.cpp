@@ -111,33 +111,53 @@ TEST_P(BothRunners, AGameStartedFromTheResultsOutlastsTheLateAnswerAndThePause) 
     pilot.click("exitGame");
     pilot.runUntil([&] { return !pilot.wire().sent("registraTiempo").empty(); });
     pilot.wire().restore();
+    std::vector<std::pair<stage::Ref<Clip>, int>> moving; // the skier's poles, the land under the plane
+    for (Clip* clip : pilot.document()->all<Clip>())
+        moving.emplace_back(*clip, clip->currentFrame());
+    pilot.runFrames(3);
+    std::erase_if(moving, [](const auto& each) { return each.first->currentFrame() == each.second; });
+    ASSERT_THAT(moving, testing::Not(testing::IsEmpty()));
     pilot.click("pause_btn");
     pilot.key(Key::enter);
     pilot.key(Key::enter);
     pilot.wire().release();
+    for (auto& [clip, frame] : moving)
+        frame = clip->currentFrame();
     pilot.run(10.1);
     pilot.key(Key::enter); // the panel is hidden
     EXPECT_FALSE(over());
     EXPECT_EQ(pilot.stage().frameRate(), 30);
     EXPECT_EQ(pilot.textOf("txt_time"), std::to_string(gameSeconds() - 10));
+    for (const auto& [clip, frame] : moving) {
+        if (clip) { // some moved only for a while
+            EXPECT_NE(clip->currentFrame(), frame) << clip->path() << ": what the pause stopped moves again";
+        }
+    }
 
     tools::solve(pilot);
     EXPECT_EQ(pilot.wire().sent("registraTiempo").size(), 2U);
 }
 
-// A key held down acts once where a press means a choice: the results turn to the start face and wait there.
+// A key held down acts once where a press means a choice: the results turn to the start face and wait there. The
+// start face offers a game, and the page waits for it as it did before the first, however long the pupil takes.
 TEST_P(BothRunners, AHeldEnterLeavesTheResultsButStartsNoGame) {
     start(GetParam());
     pilot.click("exitGame");
     pilot.runUntil([&] { return pilot.find("txt_max_score") != nullptr; });
     pilot.holdKey(Key::enter, 12);
     pilot.runFrames(1);
-    EXPECT_TRUE(over());
     EXPECT_TRUE(node("btn_start").shown());
+    pilot.run(20);
+    EXPECT_EQ(pilot.documentPath(), GetParam());
+    EXPECT_EQ(pilot.document()->currentFrame(), kWaitingFrame);
+    EXPECT_TRUE(node("btn_start").shown()) << "the start face stays until it is used";
+    EXPECT_EQ(pilot.stage().frameRate(), 30) << "and moves as it did before the first game";
 
     pilot.key(Key::enter);
     EXPECT_FALSE(over());
     EXPECT_FALSE(node("mess_mc").shown());
+    tools::solve(pilot);
+    EXPECT_EQ(pilot.wire().sent("registraTiempo").size(), 1U) << "the page reported once, after the game";
 }
 
 TEST_P(BothRunners, RandomClicksStillLeadToTheReport) {
@@ -186,6 +206,33 @@ TEST_F(SkiRunner, ACrashCostsTenAndALifeAndAMonthGivesFiftyAndIsSaid) {
     EXPECT_THAT(linesHeard(pilot), testing::ElementsAre("February is in summer."));
     pilot.run(1);
     EXPECT_TRUE(node("floating").children().empty());
+}
+
+// The results' figure and words follow the score: a cheer and "Well done!" only above zero.
+TEST_F(SkiRunner, TheResultsCheerOnlyForAGoodScore) {
+    const auto results = [&] {
+        pilot.click("exitGame");
+        pilot.runUntil([&] { return pilot.find("txt_max_score") != nullptr; });
+        pilot.run(1);
+        return std::tuple{result(), pilot.frameOf("verdict"), pilot.shows("Well done!"), pilot.shows("Oh, no!")};
+    };
+    const auto playAgain = [&] {
+        pilot.click("score_mc");
+        pilot.runFrames(1);
+        pilot.click("btn_start");
+    };
+    meet(1); // a crash at once
+    EXPECT_EQ(results(), std::tuple(-10, 1, false, true));
+    playAgain();
+    EXPECT_EQ(results(), std::tuple(0, 1, false, true)) << "nothing done";
+    playAgain();
+    for (std::size_t index = 0; index < node("objects").children().size(); ++index) {
+        if (object(index).currentFrame() == 1) { // a month
+            meet(index);
+            break;
+        }
+    }
+    EXPECT_EQ(results(), std::tuple(50, 2, true, false));
 }
 
 TEST_F(SkiRunner, AfterARampNothingIsHitUntilTheLanding) {
@@ -277,6 +324,22 @@ TEST_F(SideRunner, AThingCountsOnceAPassAndTheResultOnlyItsOwnGame) {
     pilot.click("exitGame");
     EXPECT_EQ(pilot.textOf("bono"), "20");
     EXPECT_EQ(result(), 10);
+}
+
+TEST_F(SideRunner, TheResultsCheerOnlyForAGoodScore) {
+    pilot.click("exitGame");
+    pilot.run(2);
+    EXPECT_EQ(pilot.frameOf("verdict"), 1);
+    EXPECT_FALSE(pilot.shows("Well done!"));
+    pilot.click("score_mc");
+    pilot.runFrames(1);
+    pilot.click("btn_start");
+    layOnHero(node("colisiones3"), "objeto3");
+    pilot.click("exitGame");
+    pilot.run(2);
+    EXPECT_EQ(result(), 10);
+    EXPECT_EQ(pilot.frameOf("verdict"), 2);
+    EXPECT_TRUE(pilot.shows("Well done!"));
 }
 
 TEST_F(SideRunner, ALifeGoesNineFramesAfterTheLastCrashUnlessABoostComesFirst) {

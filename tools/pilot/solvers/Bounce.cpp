@@ -44,9 +44,10 @@ Solver bounceSolver(Pilot& pilot, shell::ActivityDocument& document, int /*wrong
     if (page == nullptr)
         return {};
     return [&pilot, page, holding = false]() mutable {
-        if (page->currentFrame() != page->setupFrame())
-            return;
-        const auto& world = page->get<games::BounceClip>("all_mc").world();
+        const auto* game = page->find<games::BounceClip>("all_mc");
+        if (game == nullptr || (page->currentFrame() != page->setupFrame() && !game->playing()))
+            return; // the results play the page on
+        const auto& world = game->world();
         if (pilot.find("btn_back_config") != nullptr) {
             pilot.click("btn_back_config");
         } else if (pilot.find("btn_play") != nullptr) {
