@@ -223,6 +223,11 @@ void Stage::setFocus(InputField* field) {
 }
 
 void Stage::typeText(std::string_view text) {
+    if (held_) {
+        if (held_->size() < kMostHeldKeys)
+            held_->push_back({std::string(text), {}});
+        return;
+    }
     if (InputField* field = focus())
         field->type(text);
 }
@@ -232,6 +237,11 @@ void Stage::typeText(std::string_view text) {
 void Stage::pressKey(KeyPress key) {
     if (key.repeat && key.key == Key::enter)
         return;
+    if (held_) {
+        if (held_->size() < kMostHeldKeys)
+            held_->push_back({{}, key});
+        return;
+    }
     lastKey_ = key;
     if (key.key == Key::tab)
         moveFocus(key.shift ? -1 : 1);
@@ -247,6 +257,20 @@ void Stage::requestClose() {
         broadcast(Event::close);
     else
         ports_.window.quit();
+}
+
+void Stage::holdKeys() {
+    if (!held_)
+        held_.emplace();
+}
+
+void Stage::letKeysGo() {
+    if (!held_)
+        return;
+    const std::vector<HeldKey> keys = std::move(*held_);
+    held_.reset();
+    for (const HeldKey& held : keys)
+        held.text.empty() ? pressKey(held.key) : typeText(held.text);
 }
 
 void Stage::moveFocus(int step) {

@@ -7,6 +7,8 @@
 #include "stage/Timers.h"
 #include "stage/Tweens.h"
 
+#include <optional>
+
 namespace stage {
 
 class InputField;
@@ -51,6 +53,11 @@ public:
     void pressKey(KeyPress key);
     // The window's close button, or the system's request to close. What listens for `Event::close` decides.
     void requestClose();
+    // While a screen is still on its way, what is typed is kept, in order, for the field that it brings. Letting go
+    // hands it all on as if it were typed then; at most `kMostHeldKeys` presses are kept.
+    static constexpr std::size_t kMostHeldKeys = 256;
+    void holdKeys();
+    void letKeysGo();
 
     Point pointer() const { return pointer_; }
     KeyPress lastKey() const { return lastKey_; }
@@ -113,6 +120,11 @@ private:
     Ref<Node> dragged_;
     Point grip_;
     Ref<Node> focus_;
+    struct HeldKey {
+        std::string text; // typed, or else the key
+        KeyPress key;
+    };
+    std::optional<std::vector<HeldKey>> held_;
 };
 
 } // namespace stage

@@ -186,6 +186,22 @@ TEST(RealWindow, TheWindowsCloseButtonAsksOnAMenuAndClosesTheSession) {
               1);
 }
 
+// A pupil who types as soon as the window appears, while its opening still plays, logs in all the same.
+TEST(RealWindow, KeysTypedAsSoonAsTheWindowAppearsLogIn) {
+    if (const auto taken = platformPortTaken())
+        GTEST_SKIP() << *taken;
+    const tools::StandinProcess platform(tools::RealWindow::platformPort());
+    tools::RealWindow window;
+    window.start();
+    window.move(stage::kStageRect.center()); // the window has the keyboard
+    window.keys({"d", "e", "m", "o", "Tab", "d", "e", "m", "o", "Return"});
+    waitFor("the session", [&platform] {
+        return SQLite::Database(platform.database())
+                   .execAndGet("SELECT count(*) FROM sessions WHERE closed_at IS NULL")
+                   .getInt() == 1;
+    });
+}
+
 TEST(RealWindow, AVoicePageThatNoBrowserTakesBringsTheConnectionMessage) {
     if (const auto taken = platformPortTaken())
         GTEST_SKIP() << *taken;
