@@ -237,6 +237,13 @@ void Stage::typeText(std::string_view text) {
 void Stage::pressKey(KeyPress key) {
     if (key.repeat && key.key == Key::enter)
         return;
+    // As in every desktop program, Escape, or F11, first takes the window out of full screen; only a later press
+    // goes on to what is on show.
+    if ((key.key == Key::escape || key.key == Key::f11) && ports_.window.fullScreen()) {
+        if (!key.repeat)
+            ports_.window.setFullScreen(false);
+        return;
+    }
     if (held_) {
         if (held_->size() < kMostHeldKeys)
             held_->push_back({{}, key});

@@ -202,6 +202,37 @@ TEST(RealWindow, KeysTypedAsSoonAsTheWindowAppearsLogIn) {
     });
 }
 
+// The runner's screen button fills the screen; Escape gives the window back its size, and so does leaving the page.
+TEST(RealWindow, AGamesFullScreenEndsWithEscapeAndWithThePage) {
+    if (const auto taken = platformPortTaken())
+        GTEST_SKIP() << *taken;
+    const tools::StandinProcess platform(tools::RealWindow::platformPort());
+    Twins twins;
+    twins.window.start();
+    twins.pilot.run(1);
+    twins.click("login_btn");
+    twins.window.keys({"d", "e", "m", "o", "Tab", "d", "e", "m", "o", "Return"});
+    twins.pilot.logIn();
+    for (const char* button : {"btn_unidad", "btn_leccion2", "btn_p7"})
+        twins.click(button);
+    twins.window.overhearFullScreen();
+    const auto asked = [&twins](bool full) {
+        return [&twins, full] { return twins.window.askedForFullScreen() == full; };
+    };
+
+    twins.click("btn_screen");
+    waitFor("full screen", asked(true));
+    twins.window.keys({"Escape"});
+    twins.pilot.key(stage::Key::escape);
+    waitFor("the window's own size", asked(false));
+
+    twins.click("btn_screen");
+    waitFor("full screen again", asked(true));
+    twins.click("btn_start");
+    twins.click("exitGame");
+    waitFor("the window's own size after the game", asked(false));
+}
+
 TEST(RealWindow, AVoicePageThatNoBrowserTakesBringsTheConnectionMessage) {
     if (const auto taken = platformPortTaken())
         GTEST_SKIP() << *taken;
