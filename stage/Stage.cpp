@@ -171,9 +171,19 @@ void Stage::movePointer(Point point) {
         broadcast(Event::stageMove);
 }
 
+bool Stage::inPlace(const Node& node) const {
+    for (const Node* seen = &node; seen != nullptr; seen = seen->parent()) {
+        if (seen->flourish.entering || seen->alpha * seen->flourish.alpha <= 0 || tweens_.revealing(*seen))
+            return false;
+    }
+    return true;
+}
+
 void Stage::pressPointer(Point point) {
     movePointer(point);
     Node* target = nodeAt(point);
+    if (target != nullptr && !inPlace(*target))
+        target = nullptr;
     pressed_ = target != nullptr ? Ref<Node>(*target) : Ref<Node>();
     bubble(target, Event::press);
     broadcast(Event::stagePress);
@@ -186,7 +196,7 @@ void Stage::releasePointer(Point point) {
     bubble(target, Event::release);
     broadcast(Event::stageRelease);
     stopDrag();
-    if (pressed && pressed.get() == target)
+    if (pressed && pressed.get() == target && inPlace(*target))
         bubble(target, Event::click);
 }
 

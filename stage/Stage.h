@@ -68,6 +68,10 @@ public:
     // Only the middle is asked, so a card that lies over part of a field leaves it its keys: a dialog that must keep
     // them from what lies below has a shade over the whole stage, as every dialog here has.
     bool covered(const Node& node) const;
+    // Whether the pupil can have seen the node where it stands: neither it nor what holds it is still coming in (its
+    // entrance, or a fade from nothing) or wholly transparent. Only then does it take a press or a click: what is
+    // still coming in shields what lies below it, and takes nothing itself.
+    bool inPlace(const Node& node) const;
 
     // The field that takes what is typed: none while it is hidden, disabled or covered.
     InputField* focus() const;
