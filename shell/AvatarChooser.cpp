@@ -23,7 +23,8 @@ AvatarChooser::AvatarChooser(std::function<void(int)> chooseAvatar) : chooseAvat
     // The parade waits until the chooser has come in, since at its slow rate the entrance would jump.
     onFrame(kShown, [this] {
         get<Clip>("avatar_mc").stop();
-        on(stage::Event::frame, [this] { startParade(); }, "parade");
+        on(
+            stage::Event::frame, [this] { startParade(); }, "parade");
     });
 }
 

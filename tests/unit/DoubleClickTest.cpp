@@ -45,7 +45,8 @@ TEST(DoubleClick, ActsOnlyOnWhatWasOnShow) {
              EXPECT_THAT(pilot.heard(), testing::Not(testing::Contains(
                                             testing::Field(&stage::Sound::name, testing::StartsWith("avatar")))));
          }},
-        {"the final test's result leads to its first review page", [](Pilot& pilot) {
+        {"the final test's result leads to its first review page",
+         [](Pilot& pilot) {
              pilot.open("POSTTEST/first_evaluation_5");
              answerAllWithA(pilot);
          },
