@@ -69,7 +69,7 @@ public:
     // The window may still be bringing the button in when it first looks as the pilot's does, and what is coming in
     // takes no click; the longest entrance is over this long after that.
     void click(const std::string& name) {
-        constexpr unsigned long kLongestEntranceMs = 800;
+        constexpr int kLongestEntranceMs = 800;
         await(name);
         QThread::msleep(kLongestEntranceMs);
         window.click(pilot.get(name).bounds().center());
