@@ -39,6 +39,7 @@ Key keyOf(const QKeyEvent& event) {
     case Qt::Key_Right: return Key::right;
     case Qt::Key_Home: return Key::home;
     case Qt::Key_End: return Key::end;
+    case Qt::Key_F11: return Key::f11;
     default: return Key::none;
     }
 }

@@ -63,10 +63,13 @@ void addReviewPages(stage::Clip& quiz, scenery::Builder& builder, int firstFrame
             showAnswers(quiz, rows);
         });
     }
+    // Each page brings buttons of its own, which come in with it: a double click turns one page, not two.
     const int lastFrame = frame - 1;
-    quiz.place({{firstFrame, lastFrame - 1}, builder.widget("review-next")});
-    quiz.place({{firstFrame + 1, lastFrame}, builder.widget("review-back")});
-    quiz.place({{lastFrame, lastFrame}, builder.widget("review-finish")});
+    for (int page = firstFrame; page <= lastFrame; ++page) {
+        quiz.place({{page, page}, builder.widget(page < lastFrame ? "review-next" : "review-finish")});
+        if (page > firstFrame)
+            quiz.place({{page, page}, builder.widget("review-back")});
+    }
 }
 
 } // namespace quiz

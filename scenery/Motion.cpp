@@ -146,6 +146,7 @@ public:
         if (plan_->enter.shape != nullptr && age < plan_->enter.seconds) {
             plan_->enter.shape(look, std::max(0.0, age / plan_->enter.seconds));
             look.alpha *= age > 0 ? 1 : 0;
+            look.entering = true;
         }
         if (plan_->idle != nullptr && std::isfinite(age))
             plan_->idle(look, plan_->enter.shape != nullptr ? std::max(0.0, age) : age + 2 * plan_->delay);

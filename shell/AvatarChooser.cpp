@@ -20,10 +20,24 @@ AvatarChooser::AvatarChooser(std::function<void(int)> chooseAvatar) : chooseAvat
     closeOnKeys();
     for (int avatar = 1; avatar <= kAvatars; ++avatar)
         onClick(buttonName("avatar", avatar), [this, avatar] { choose(avatar); });
-    onFrame(kShown, [this] { stage().setFrameRate(kParadeRate); });
+    // The parade waits until the chooser has come in, since at its slow rate the entrance would jump.
+    onFrame(kShown, [this] {
+        get<Clip>("avatar_mc").stop();
+        on(
+            stage::Event::frame, [this] { startParade(); }, "parade");
+    });
+}
+
+void AvatarChooser::startParade() {
+    if (!stage().inPlace(get("avatar1_btn")))
+        return;
+    off(stage::Event::frame, "parade");
+    stage().setFrameRate(kParadeRate);
+    get<Clip>("avatar_mc").play();
 }
 
 void AvatarChooser::choose(int avatar) {
+    off(stage::Event::frame, "parade");
     stage().setFrameRate(stage::kUsualFrameRate);
     chooseAvatar_(avatar);
     get<Clip>("avatar_mc").gotoAndStop(avatar);
@@ -31,6 +45,7 @@ void AvatarChooser::choose(int avatar) {
 }
 
 void AvatarChooser::closePopup() {
+    off(stage::Event::frame, "parade");
     stage().setFrameRate(stage::kUsualFrameRate);
     Dialog::closePopup();
 }

@@ -15,6 +15,7 @@ public:
 
 private:
     void choose(int avatar);
+    void startParade();
 
     std::function<void(int)> chooseAvatar_;
 };

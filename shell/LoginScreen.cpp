@@ -14,7 +14,11 @@ LoginScreen::LoginScreen(CourseShell& shell, std::string locator)
     builder_.defineClip("MessagePopup", [] { return std::make_unique<MessagePopup>(); });
     defineExitConfirm([this] { shell_.exitApp(); });
     placeProps();
-    shell.onFrame(1, [this] { shell_.stage().setFrameRate(kHurriedFrameRate); });
+    shell.onFrame(1, [this] {
+        shell_.stage().setFrameRate(kHurriedFrameRate);
+        // A pupil who starts typing before the form is there loses nothing of it.
+        shell_.stage().holdKeys();
+    });
     shell.onFrame(kFormFrame, [this] { enter(); });
 }
 
@@ -31,6 +35,7 @@ void LoginScreen::enter() {
     user.onEnter = [this, &pass] { pass.text().empty() ? pass.focus() : validaLogin(); };
     pass.onEnter = [this] { validaLogin(); };
     user.focus();
+    shell_.stage().letKeysGo();
 }
 
 void LoginScreen::validaLogin() {

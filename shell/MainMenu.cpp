@@ -80,8 +80,8 @@ void MainMenu::enter() {
     onClick("avatar_popup_btn", [this] {
         auto& chooser = shell_.get<Dialog>("popAvatar_mc");
         chooser.open();
-        // The parade of figures starts from the pupil's own.
-        chooser.get<stage::Clip>("avatar_mc").gotoAndPlay(session_.myAvatar);
+        // The parade of figures starts from the pupil's own, once the chooser has come in.
+        chooser.get<stage::Clip>("avatar_mc").gotoAndStop(session_.myAvatar);
     });
     onClick("btn_unidad", [this] { shell_.gotoAndStop(scene::kUnit); });
     showPupil();

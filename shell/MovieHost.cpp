@@ -54,8 +54,10 @@ void MovieHost::loadDocument() {
     }
 }
 
+// However a document is left, the window comes back to its size: full screen belongs to the game that asked for it.
 void MovieHost::unload() {
     check_.abandon();
+    shell_.stage().ports().window.leaveFullScreen();
     const auto& onStage = shell_.stage().root().children();
     while (onStage.size() > 1)
         onStage.back()->remove();

@@ -20,7 +20,7 @@ enum class Event {
     close, // the window is asked to close; with no listener the program quits
 };
 
-enum class Key { none, enter, escape, tab, backspace, del, left, right, home, end, selectAll, copy, cut, paste };
+enum class Key { none, enter, escape, tab, backspace, del, left, right, home, end, selectAll, copy, cut, paste, f11 };
 
 struct KeyPress {
     Key key = Key::none;

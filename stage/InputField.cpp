@@ -111,6 +111,7 @@ void InputField::press(KeyPress key) {
     case Key::paste: return type(stage().ports().window.clipboard());
     case Key::enter: return onEnter ? onEnter() : void();
     case Key::escape:
+    case Key::f11:
     case Key::tab:
     case Key::none: return;
     }

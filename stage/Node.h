@@ -43,6 +43,7 @@ struct Flourish {
     double scaleY = 1;
     double rotation = 0;
     double alpha = 1;
+    bool entering = false; // on its way in, and so not yet to be clicked
 };
 
 // Draws all colors toward one: not at all at share 0, wholly at 1.

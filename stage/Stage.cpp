@@ -171,9 +171,19 @@ void Stage::movePointer(Point point) {
         broadcast(Event::stageMove);
 }
 
+bool Stage::inPlace(const Node& node) const {
+    for (const Node* seen = &node; seen != nullptr; seen = seen->parent()) {
+        if (seen->flourish.entering || seen->alpha * seen->flourish.alpha <= 0 || tweens_.revealing(*seen))
+            return false;
+    }
+    return true;
+}
+
 void Stage::pressPointer(Point point) {
     movePointer(point);
     Node* target = nodeAt(point);
+    if (target != nullptr && !inPlace(*target))
+        target = nullptr;
     pressed_ = target != nullptr ? Ref<Node>(*target) : Ref<Node>();
     bubble(target, Event::press);
     broadcast(Event::stagePress);
@@ -186,7 +196,7 @@ void Stage::releasePointer(Point point) {
     bubble(target, Event::release);
     broadcast(Event::stageRelease);
     stopDrag();
-    if (pressed && pressed.get() == target)
+    if (pressed && pressed.get() == target && inPlace(*target))
         bubble(target, Event::click);
 }
 
@@ -223,6 +233,11 @@ void Stage::setFocus(InputField* field) {
 }
 
 void Stage::typeText(std::string_view text) {
+    if (held_) {
+        if (held_->size() < kMostHeldKeys)
+            held_->push_back({std::string(text), {}});
+        return;
+    }
     if (InputField* field = focus())
         field->type(text);
 }
@@ -232,6 +247,18 @@ void Stage::typeText(std::string_view text) {
 void Stage::pressKey(KeyPress key) {
     if (key.repeat && key.key == Key::enter)
         return;
+    // As in every desktop program, Escape, or F11, first takes the window out of full screen; only a later press
+    // goes on to what is on show.
+    if ((key.key == Key::escape || key.key == Key::f11) && ports_.window.fullScreen()) {
+        if (!key.repeat)
+            ports_.window.setFullScreen(false);
+        return;
+    }
+    if (held_) {
+        if (held_->size() < kMostHeldKeys)
+            held_->push_back({{}, key});
+        return;
+    }
     lastKey_ = key;
     if (key.key == Key::tab)
         moveFocus(key.shift ? -1 : 1);
@@ -247,6 +274,20 @@ void Stage::requestClose() {
         broadcast(Event::close);
     else
         ports_.window.quit();
+}
+
+void Stage::holdKeys() {
+    if (!held_)
+        held_.emplace();
+}
+
+void Stage::letKeysGo() {
+    if (!held_)
+        return;
+    const std::vector<HeldKey> keys = std::move(*held_);
+    held_.reset();
+    for (const HeldKey& held : keys)
+        held.text.empty() ? pressKey(held.key) : typeText(held.text);
 }
 
 void Stage::moveFocus(int step) {

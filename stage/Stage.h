@@ -7,6 +7,8 @@
 #include "stage/Timers.h"
 #include "stage/Tweens.h"
 
+#include <optional>
+
 namespace stage {
 
 class InputField;
@@ -51,6 +53,11 @@ public:
     void pressKey(KeyPress key);
     // The window's close button, or the system's request to close. What listens for `Event::close` decides.
     void requestClose();
+    // While a screen is still on its way, what is typed is kept, in order, for the field that it brings. Letting go
+    // hands it all on as if it were typed then; at most `kMostHeldKeys` presses are kept.
+    static constexpr std::size_t kMostHeldKeys = 256;
+    void holdKeys();
+    void letKeysGo();
 
     Point pointer() const { return pointer_; }
     KeyPress lastKey() const { return lastKey_; }
@@ -61,6 +68,10 @@ public:
     // Only the middle is asked, so a card that lies over part of a field leaves it its keys: a dialog that must keep
     // them from what lies below has a shade over the whole stage, as every dialog here has.
     bool covered(const Node& node) const;
+    // Whether the pupil can have seen the node where it stands: neither it nor what holds it is still coming in (its
+    // entrance, or a fade from nothing) or wholly transparent. Only then does it take a press or a click: what is
+    // still coming in shields what lies below it, and takes nothing itself.
+    bool inPlace(const Node& node) const;
 
     // The field that takes what is typed: none while it is hidden, disabled or covered.
     InputField* focus() const;
@@ -113,6 +124,11 @@ private:
     Ref<Node> dragged_;
     Point grip_;
     Ref<Node> focus_;
+    struct HeldKey {
+        std::string text; // typed, or else the key
+        KeyPress key;
+    };
+    std::optional<std::vector<HeldKey>> held_;
 };
 
 } // namespace stage

@@ -46,6 +46,7 @@ void Tweens::start(Node& owner, Tween tween) {
 }
 
 void Tweens::fade(Node& node, double alpha, Tween tween) {
+    const bool reveals = (!node.visible || node.alpha <= 0) && alpha > 0;
     node.visible = node.visible || alpha > 0;
     tween.to.push_back({&node.alpha, alpha});
     tween.done = [&node, done = std::move(tween.done)] {
@@ -54,6 +55,15 @@ void Tweens::fade(Node& node, double alpha, Tween tween) {
             done();
     };
     start(node, std::move(tween));
+    if (reveals && !running_.empty() && running_.back().owner.get() == &node)
+        running_.back().revealed = &node;
+}
+
+bool Tweens::revealing(const Node& node) const {
+    return std::ranges::any_of(running_, [&node](const Running& tween) {
+        return tween.revealed == &node && tween.owner &&
+               std::ranges::any_of(tween.tracks, [&node](const Track& track) { return track.value == &node.alpha; });
+    });
 }
 
 void Tweens::tint(Node& node, Color color, double seconds, Script done) {

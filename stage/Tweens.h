@@ -26,6 +26,8 @@ public:
     void start(Node& owner, Tween tween);
     // Adds the node's alpha to a tween. The node is visible on the way, and hidden once it has faded to nothing.
     void fade(Node& node, double alpha, Tween tween);
+    // Whether a fade is bringing the node on from nothing.
+    bool revealing(const Node& node) const;
     void tint(Node& node, Color color, double seconds, Script done = {});
     void removeTint(Node& node, double seconds);
     void cancel(const Node& owner);
@@ -44,6 +46,7 @@ private:
         Ease ease;
         Script done;
         double elapsedMs = 0;
+        const Node* revealed = nullptr; // faded in from nothing
     };
 
     std::list<Running> running_;

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QTcpServer>
+#include <QThread>
 #include <SQLiteCpp/Database.h>
 
 namespace tests {
@@ -65,8 +66,12 @@ public:
         });
     }
 
+    // The window may still be bringing the button in when it first looks as the pilot's does, and what is coming in
+    // takes no click; the longest entrance is over this long after that.
     void click(const std::string& name) {
+        constexpr int kLongestEntranceMs = 800;
         await(name);
+        QThread::msleep(kLongestEntranceMs);
         window.click(pilot.get(name).bounds().center());
         pilot.click(name);
     }
@@ -184,6 +189,53 @@ TEST(RealWindow, TheWindowsCloseButtonAsksOnAMenuAndClosesTheSession) {
                   .execAndGet("SELECT count(*) FROM sessions WHERE closed_at IS NOT NULL")
                   .getInt(),
               1);
+}
+
+// A pupil who types as soon as the window appears, while its opening still plays, logs in all the same.
+TEST(RealWindow, KeysTypedAsSoonAsTheWindowAppearsLogIn) {
+    if (const auto taken = platformPortTaken())
+        GTEST_SKIP() << *taken;
+    const tools::StandinProcess platform(tools::RealWindow::platformPort());
+    tools::RealWindow window;
+    window.start();
+    window.move(stage::kStageRect.center()); // the window has the keyboard
+    window.keys({"d", "e", "m", "o", "Tab", "d", "e", "m", "o", "Return"});
+    waitFor("the session", [&platform] {
+        return SQLite::Database(platform.database())
+                   .execAndGet("SELECT count(*) FROM sessions WHERE closed_at IS NULL")
+                   .getInt() == 1;
+    });
+}
+
+// The runner's screen button fills the screen; Escape gives the window back its size, and so does leaving the page.
+TEST(RealWindow, AGamesFullScreenEndsWithEscapeAndWithThePage) {
+    if (const auto taken = platformPortTaken())
+        GTEST_SKIP() << *taken;
+    const tools::StandinProcess platform(tools::RealWindow::platformPort());
+    Twins twins;
+    twins.window.start();
+    twins.pilot.run(1);
+    twins.click("login_btn");
+    twins.window.keys({"d", "e", "m", "o", "Tab", "d", "e", "m", "o", "Return"});
+    twins.pilot.logIn();
+    for (const char* button : {"btn_unidad", "btn_leccion2", "btn_p7"})
+        twins.click(button);
+    twins.window.overhearFullScreen();
+    const auto asked = [&twins](bool full) {
+        return [&twins, full] { return twins.window.askedForFullScreen() == full; };
+    };
+
+    twins.click("btn_screen");
+    waitFor("full screen", asked(true));
+    twins.window.keys({"Escape"});
+    twins.pilot.key(stage::Key::escape);
+    waitFor("the window's own size", asked(false));
+
+    twins.click("btn_screen");
+    waitFor("full screen again", asked(true));
+    twins.click("btn_start");
+    twins.click("exitGame");
+    waitFor("the window's own size after the game", asked(false));
 }
 
 TEST(RealWindow, AVoicePageThatNoBrowserTakesBringsTheConnectionMessage) {

@@ -106,6 +106,26 @@ TEST(Login, TheExitQuestionKeepsEveryKeyFromTheForm) {
     EXPECT_EQ(pilot.scene(), "main");
 }
 
+// Whatever is typed from the program's first frame on is kept for the form, in order, however it straddles the
+// moment the form comes: all at once on the first frame, or a key every tenth of a second across the opening.
+TEST(Login, KeysTypedBeforeTheFormIsThereGoIntoIt) {
+    for (const double apart : {0.0, 0.1}) {
+        Pilot pilot;
+        for (const char letter : std::string("demo")) {
+            pilot.type(std::string(1, letter));
+            pilot.run(apart);
+        }
+        pilot.key(stage::Key::tab);
+        pilot.type("demo");
+        pilot.run(apart);
+        pilot.key(stage::Key::enter);
+        pilot.run(2);
+        ASSERT_FALSE(pilot.wire().sent().empty()) << "apart " << apart;
+        EXPECT_EQ(pilot.wire().sent()[0].parameter("usuario"), "demo");
+        EXPECT_EQ(pilot.scene(), "main") << "apart " << apart;
+    }
+}
+
 TEST(Login, ASecondPressSupersedesTheFirst) {
     Pilot pilot;
     pilot.wire().treat("login", Fate::delayed());

@@ -27,6 +27,7 @@ TEST(MainMenu, TheChosenAvatarSoundsAndFollowsThePupil) {
     EXPECT_EQ(pilot.find("btn_url_voz"), nullptr);
     EXPECT_EQ(pilot.find("cajaTexto"), nullptr);
     pilot.click("avatar_popup_btn");
+    pilot.run(0.5); // the chooser comes in
     pilot.heard();
     for (const char* button : {"avatar1_btn", "avatar7_btn", "avatar40_btn"})
         pilot.click(button);
@@ -48,6 +49,7 @@ TEST(MainMenu, ItsDialogsTakeEscapeAndEnterAndTheChooserOpensOnThePupilsAvatar) 
 
     pilot.click("avatar_popup_btn");
     EXPECT_EQ(pilot.frameOf("popAvatar_mc.avatar_mc"), 1);
+    pilot.run(0.5);
     pilot.click("avatar7_btn");
     pilot.key(stage::Key::escape);
     EXPECT_EQ(pilot.frameOf("popAvatar_mc"), 1);

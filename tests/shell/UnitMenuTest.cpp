@@ -173,6 +173,7 @@ TEST(UnitMenu, AClosedUnitLogsThePupilOut) {
     Pilot pilot;
     pilot.logIn("mateo");
     pilot.click("avatar_popup_btn");
+    pilot.run(0.5); // the chooser comes in
     pilot.click("avatar9_btn");
     pilot.click("cerrar_btn");
     enterUnit(pilot);

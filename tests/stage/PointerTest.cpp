@@ -36,6 +36,59 @@ TEST_F(Pointer, APressThatEndsElsewhereIsNoClickButItsReleaseIsHeard) {
     EXPECT_THAT(log, ElementsAre("over", "press", "out", "release"));
 }
 
+// What is still coming in, or cannot be seen at all, takes no press and no click, and still shields what lies below;
+// once it stands in place it takes them as ever.
+TEST_F(Pointer, NothingTakesAClickBeforeItCanBeSeen) {
+    struct Case {
+        const char* name;
+        std::function<void(stage::Node& holder, stage::Node& button)> hide;
+        std::function<void(stage::Node& holder, stage::Node& button)> show;
+    };
+    const std::vector<Case> cases{
+        {"on its way in", [](stage::Node&, stage::Node& button) { button.flourish.entering = true; },
+         [](stage::Node&, stage::Node& button) { button.flourish.entering = false; }},
+        {"held by what is on its way in", [](stage::Node& holder, stage::Node&) { holder.flourish.entering = true; },
+         [](stage::Node& holder, stage::Node&) { holder.flourish.entering = false; }},
+        {"fading in from nothing",
+         [this](stage::Node&, stage::Node& button) {
+             button.alpha = 0;
+             stage.tweens().fade(button, 1, {.seconds = 0.3});
+         },
+         [this](stage::Node&, stage::Node&) { runMs(350); }},
+        {"held by what is wholly transparent", [](stage::Node& holder, stage::Node&) { holder.flourish.alpha = 0; },
+         [](stage::Node& holder, stage::Node&) { holder.flourish.alpha = 1; }},
+    };
+    for (const Case& test : cases) {
+        root.removeChildren();
+        log.clear();
+        addBox(root, {0, 0, 100, 100}).on(Event::click, note("below"));
+        stage::Node& holder = root.emplace<stage::Node>();
+        stage::Node& button = addBox(holder, {0, 0, 50, 50});
+        button.on(Event::press, note("press"));
+        button.on(Event::click, note("click"));
+
+        test.hide(holder, button);
+        click({10, 10});
+        stage.pressPointer({10, 10});
+        test.show(holder, button);
+        stage.releasePointer({10, 10}); // pressed before it could be seen
+        EXPECT_THAT(log, testing::IsEmpty()) << test.name;
+        click({10, 10});
+        EXPECT_THAT(log, ElementsAre("press", "click")) << test.name;
+    }
+}
+
+// A button that rests half transparent, or fades from there to full, is in plain sight.
+TEST_F(Pointer, AFadeBetweenTwoVisibleLooksLeavesAButtonItsClicks) {
+    stage::Node& button = addBox(root, {0, 0, 50, 50});
+    button.on(Event::click, note("click"));
+    button.alpha = 0.7;
+    click({10, 10});
+    stage.tweens().fade(button, 1, {.seconds = 0.2});
+    click({10, 10});
+    EXPECT_THAT(log, ElementsAre("click", "click"));
+}
+
 TEST_F(Pointer, ADraggedNodeStaysUnderThePointerInsideAScaledHolder) {
     stage::Node& holder = root.emplace<stage::Node>();
     holder.moveTo({100, 100});

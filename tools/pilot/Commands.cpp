@@ -48,7 +48,7 @@ stage::KeyPress keyNamed(std::string name) {
         {"enter", Key::enter},         {"return", Key::enter}, {"escape", Key::escape},    {"tab", Key::tab},
         {"backspace", Key::backspace}, {"delete", Key::del},   {"left", Key::left},        {"right", Key::right},
         {"home", Key::home},           {"end", Key::end},      {"ctrl+a", Key::selectAll}, {"ctrl+c", Key::copy},
-        {"ctrl+x", Key::cut},          {"ctrl+v", Key::paste}};
+        {"ctrl+x", Key::cut},          {"ctrl+v", Key::paste}, {"f11", Key::f11}};
     constexpr std::string_view kShift = "shift+";
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
     const bool shift = name.starts_with(kShift);

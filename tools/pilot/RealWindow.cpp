@@ -48,7 +48,45 @@ RealWindow::RealWindow() {
     run("setxkbmap", {"es"});
 }
 
+namespace {
+
+xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply); // NOLINT(cppcoreguidelines-no-malloc): the library's own
+    return found;
+}
+
+} // namespace
+
+void RealWindow::overhearFullScreen() {
+    overhearing_ = xcb_connect(environment_.value("DISPLAY").toLocal8Bit().constData(), nullptr);
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(overhearing_)).data->root;
+    // The requests go to the root window, for whoever listens to its structure.
+    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(overhearing_, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(overhearing_);
+}
+
+std::optional<bool> RealWindow::askedForFullScreen() {
+    const xcb_atom_t state = atomNamed(overhearing_, "_NET_WM_STATE");
+    const xcb_atom_t full = atomNamed(overhearing_, "_NET_WM_STATE_FULLSCREEN");
+    while (xcb_generic_event_t* event = xcb_poll_for_event(overhearing_)) {
+        if ((event->response_type & 0x7F) == XCB_CLIENT_MESSAGE) { // NOLINT(readability-magic-numbers)
+            const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event); // NOLINT
+            const std::uint32_t* words = message->data.data32;
+            if (message->type == state && (words[1] == full || words[2] == full))
+                askedForFullScreen_ = words[0] == 1;
+        }
+        std::free(event); // NOLINT(cppcoreguidelines-no-malloc): the library's own
+    }
+    return askedForFullScreen_;
+}
+
 RealWindow::~RealWindow() {
+    if (overhearing_ != nullptr)
+        xcb_disconnect(overhearing_);
     for (QProcess* process : {&program_, &server_}) {
         process->terminate();
         process->waitForFinished();

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
+
+struct xcb_connection_t;
 
 namespace tools {
 
@@ -33,6 +36,10 @@ public:
     QProcess& program() { return program_; }
 
     void resize(QSize size);
+    // With no window manager on this server, full screen is only asked for: the window's size stays. So the requests
+    // are overheard, as a window manager would get them; this tells whether the last one asked for full screen.
+    void overhearFullScreen();
+    std::optional<bool> askedForFullScreen();
     void move(stage::Point point);
     void click(stage::Point point);
     void drag(stage::Point from, stage::Point to);
@@ -49,6 +56,8 @@ private:
     QStringList moveTo(stage::Point point);
     QColor screenPixel(QPoint point) const;
 
+    xcb_connection_t* overhearing_ = nullptr;
+    std::optional<bool> askedForFullScreen_;
     QTemporaryDir home_;
     QProcess server_;
     QProcess program_;

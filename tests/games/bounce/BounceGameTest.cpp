@@ -96,6 +96,8 @@ TEST_F(BouncePage, LosingEveryLifeEndsTheGame) {
 
 TEST_F(BouncePage, APauseFreezesTheWorldButNotTheCount) {
     start();
+    // The pause button takes its first click once it has faded in.
+    pilot.runUntil([this] { return pilot.stage().inPlace(pilot.get("btn_pause")); }, 1);
     pilot.click("btn_pause");
     const double height = pilot.get("hero").y;
     pilot.run(10);

@@ -1,5 +1,6 @@
 // The two runners, played by pointer and keys.
 #include "tools/pilot/solvers/Runners.h"
+#include "games/runners/ArcadeGame.h"
 #include "stage/TextField.h"
 #include "tests/support/Pupil.h"
 
@@ -172,13 +173,11 @@ TEST_P(BothRunners, RandomClicksStillLeadToTheReport) {
 
 INSTANTIATE_TEST_SUITE_P(, BothRunners, testing::Values("U4/L2P7", "U4/L5P7"), documentName);
 
-TEST_F(RunnerTest, EachRunnerRemembersItsOwnSoundSwitchAndFullScreenOutlastsThePage) {
+TEST_F(RunnerTest, EachRunnerRemembersItsOwnSoundSwitch) {
     open("U4/L2P7");
     pilot.click("btn_sound");
-    pilot.click("btn_screen");
     open("U4/L5P7");
     EXPECT_EQ(pilot.stage().mixer().volume, 1);
-    EXPECT_TRUE(pilot.window.fullScreen());
 
     open("U4/L2P7");
     EXPECT_EQ(pilot.stage().mixer().volume, 0);
@@ -186,6 +185,71 @@ TEST_F(RunnerTest, EachRunnerRemembersItsOwnSoundSwitchAndFullScreenOutlastsTheP
     pilot.click("btn_sound");
     open("U4/L2P7");
     EXPECT_EQ(pilot.stage().mixer().volume, 1);
+}
+
+// Full screen belongs to the game: the window comes back to its size when the game ends or its page is left, however
+// that happens, and Escape or F11 takes it out at once and does nothing else. The screen button works before, during
+// and after a game.
+TEST_F(RunnerTest, FullScreenEndsWithTheGameAndThePageAndEscapeOrF11EndsIt) {
+    const auto gameOver = [this] {
+        pilot.click("exitGame");
+        pilot.runUntil([this] { return pilot.find("btn_p1") != nullptr; });
+    };
+    struct Way {
+        const char* name;
+        bool started;
+        std::function<void()> end;
+        std::function<bool()> stillSo; // what the way out leaves as it was
+    };
+    const std::vector<Way> ways{
+        {"Escape on the start face", false, [this] { pilot.key(Key::escape); },
+         [this] { return dynamic_cast<games::ArcadeGame&>(*pilot.document()).waiting(); }},
+        {"F11 in a game", true, [this] { pilot.key(Key::f11); }, [this] { return node("hero").enabled; }},
+        {"the exit button", true, [this] { pilot.click("exitGame"); }, [] { return true; }},
+        {"the lives running out", true, [this] { pilot.runUntil([this] { return over(); }, 100); },
+         [] { return true; }},
+        {"the page bar after the game", true,
+         [&] {
+             gameOver();
+             pilot.click("btn_screen");
+             EXPECT_TRUE(pilot.window.fullScreen());
+             pilot.click("btn_p1");
+             pilot.runUntil([this] { return pilot.documentPath() == "U4/L2P1"; }, 5);
+         },
+         [] { return true; }},
+        {"the page moving on by itself", true,
+         [&] {
+             gameOver();
+             pilot.click("btn_screen");
+             EXPECT_TRUE(pilot.window.fullScreen());
+             pilot.runUntil([this] { return pilot.documentPath() == "U4/L2P8"; });
+         },
+         [] { return true; }},
+    };
+    for (const Way& way : ways) {
+        open("U4/L2P7");
+        if (way.started)
+            pilot.click("btn_start");
+        pilot.click("btn_screen");
+        ASSERT_TRUE(pilot.window.fullScreen()) << way.name;
+        way.end();
+        EXPECT_FALSE(pilot.window.fullScreen()) << way.name;
+        EXPECT_TRUE(way.stillSo()) << way.name;
+    }
+}
+
+// Escape takes the window out of full screen before anything on show hears it: a message stays until a later press.
+TEST_F(RunnerTest, InFullScreenEscapeFirstLeavesItAndLeavesAMessageOnShow) {
+    pilot.wire().treat("registraTiempo", Wire::Fate::lost());
+    open("U4/L5P7");
+    pilot.click("btn_start");
+    pilot.click("exitGame");
+    pilot.run(20);
+    ASSERT_EQ(pilot.frameOf("loader.popMensajes"), 4);
+    pilot.window.setFullScreen(true);
+    pilot.key(Key::escape);
+    EXPECT_FALSE(pilot.window.fullScreen());
+    EXPECT_EQ(pilot.frameOf("loader.popMensajes"), 4);
 }
 
 class SkiRunner : public RunnerTest {
