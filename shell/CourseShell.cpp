@@ -31,12 +31,9 @@ CourseShell::WayOut CourseShell::wayOut() const {
 
 void CourseShell::leave() {
     switch (wayOut()) {
-    case WayOut::atOnce:
-        return exitApp();
-    case WayOut::asked:
-        return get<Dialog>("popupSalir").open();
-    case WayOut::refused:
-        return;
+    case WayOut::atOnce: return exitApp();
+    case WayOut::asked: return get<Dialog>("popupSalir").open();
+    case WayOut::refused: return;
     }
 }
 

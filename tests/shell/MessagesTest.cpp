@@ -21,11 +21,12 @@ enum class Answer { closes, retries, logsOut, quits, nothing };
 
 // What a key did to the message that shows these words.
 Answer answerTo(stage::Key key, Pilot& pilot, const std::string& words) {
+    const std::string before = pilot.scene();
     pilot.key(key);
     pilot.run(1);
     if (pilot.window.hasQuit)
         return Answer::quits;
-    if (pilot.scene() == shell::scene::kLogin && words != "¿Quieres salir?")
+    if (pilot.scene() != before && pilot.scene() == shell::scene::kLogin)
         return Answer::logsOut;
     const stage::Node* retry = pilot.find("mc_btn_reintento");
     if (retry != nullptr && pilot.frameOf("mc_btn_reintento") == 2)
@@ -44,14 +45,12 @@ struct Case {
 // only a retry, which cannot be cancelled, and the two messages whose one button leads away keep Escape idle.
 TEST(Messages, EveryMessageAndQuestionTakesEscapeAndEnter) {
     const Case cases[] = {
-        {"¿Quieres salir?", [](Pilot& pilot) { pilot.run(2), pilot.click("bt_exit"); }, Answer::closes,
-         Answer::closes},
+        {"¿Quieres salir?", [](Pilot& pilot) { pilot.run(2), pilot.click("bt_exit"); }, Answer::closes, Answer::closes},
         {"¿Quieres salir?", [](Pilot& pilot) { pilot.logIn(), pilot.click("bt_exit"); }, Answer::closes,
          Answer::closes},
-        {"¿Quieres salir?", [](Pilot& pilot) { pilot.logIn(), pilot.openUnitMenu(), pilot.click("bt_exit"); }, Answer::closes,
-         Answer::closes},
-        {"Un mensaje de tu escuela", [](Pilot& pilot) { pilot.logIn("valentina"); }, Answer::closes,
-         Answer::closes},
+        {"¿Quieres salir?", [](Pilot& pilot) { pilot.logIn(), pilot.openUnitMenu(), pilot.click("bt_exit"); },
+         Answer::closes, Answer::closes},
+        {"Un mensaje de tu escuela", [](Pilot& pilot) { pilot.logIn("valentina"); }, Answer::closes, Answer::closes},
         {"Elige tu avatar", [](Pilot& pilot) { pilot.logIn(), pilot.click("avatar_popup_btn"); }, Answer::closes,
          Answer::closes},
         {"No pudimos abrir la página",
@@ -83,8 +82,8 @@ TEST(Messages, EveryMessageAndQuestionTakesEscapeAndEnter) {
         {"Esta unidad está cerrada", [](Pilot& pilot) { pilot.logIn("mateo"), enterUnit(pilot); }, Answer::nothing,
          Answer::logsOut},
         {"No pudimos guardar esta página",
-         [](Pilot& pilot) { playUntilItsMessage(pilot, "U4/L1P1", "registraTiempo", Fate::lost()); },
-         Answer::closes, Answer::closes},
+         [](Pilot& pilot) { playUntilItsMessage(pilot, "U4/L1P1", "registraTiempo", Fate::lost()); }, Answer::closes,
+         Answer::closes},
         {"No salgas de aquí",
          [](Pilot& pilot) { playUntilItsMessage(pilot, "U4/evaluacion3", "registraEvaluacion", Fate::lost()); },
          Answer::nothing, Answer::retries},
@@ -95,8 +94,8 @@ TEST(Messages, EveryMessageAndQuestionTakesEscapeAndEnter) {
          Answer::closes, Answer::closes},
     };
     for (const Case& message : cases) {
-        for (const auto& [key, expected] : {std::pair{stage::Key::escape, message.escape},
-                                            std::pair{stage::Key::enter, message.enter}}) {
+        for (const auto& [key, expected] :
+             {std::pair{stage::Key::escape, message.escape}, std::pair{stage::Key::enter, message.enter}}) {
             SCOPED_TRACE(message.words + (key == stage::Key::enter ? ", Enter" : ", Escape"));
             Pilot pilot;
             message.bringUp(pilot);
