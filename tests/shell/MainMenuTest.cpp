@@ -197,7 +197,7 @@ TEST(Leaving, TheExitQuestionSaysOnlyWhatIsTrue) {
         SCOPED_TRACE(document);
         Pilot pilot;
         pilot.open(document);
-        pilot.wire().fate = [fate](const Wire::Exchange& exchange) {
+        pilot.wire().fate = [fate = fate](const Wire::Exchange& exchange) {
             return exchange.operation.starts_with("registra") ? fate : Fate{};
         };
         EXPECT_THROW(tools::solve(pilot), std::runtime_error); // at the message that says so
