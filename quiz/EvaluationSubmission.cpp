@@ -52,11 +52,16 @@ shell::SoapRequest registraEvaluacion(const EvaluationSubmission::Attempt& attem
 
 } // namespace
 
-EvaluationSubmission::EvaluationSubmission(stage::Clip& quiz, Attempt attempt)
-    : quiz_(quiz), attempt_(std::move(attempt)), Ttotal_(attempt_.chronometer.Ttotal()) {
+EvaluationSubmission::EvaluationSubmission(stage::Clip& quiz, Attempt attempt, std::function<void(bool)> saved)
+    : quiz_(quiz), attempt_(std::move(attempt)), saved_(std::move(saved)), Ttotal_(attempt_.chronometer.Ttotal()) {
     // A retry sends the result again even when only the time was lost.
     quiz_.get<MessagePopup>("popMensajes").resend = [this] { saveEvaluacion(); };
     saveEvaluacion();
+}
+
+bool EvaluationSubmission::waitsForRetry() const {
+    const auto* popup = quiz_.find<MessagePopup>("popMensajes");
+    return popup != nullptr && popup->message() == Message::connectionError;
 }
 
 void EvaluationSubmission::saveEvaluacion() {
@@ -65,7 +70,10 @@ void EvaluationSubmission::saveEvaluacion() {
 }
 
 void EvaluationSubmission::guardarAvance() {
-    send(shell::registraTiempo(attempt_.module, attempt_.nombrepaso, Ttotal_), [this] { quiz_.play(); });
+    send(shell::registraTiempo(attempt_.module, attempt_.nombrepaso, Ttotal_), [this] {
+        saved_(true);
+        quiz_.play();
+    });
 }
 
 void EvaluationSubmission::send(const shell::SoapRequest& request, stage::Script accepted) {
@@ -81,6 +89,7 @@ void EvaluationSubmission::send(const shell::SoapRequest& request, stage::Script
 }
 
 void EvaluationSubmission::fail(Message message) {
+    saved_(false);
     quiz_.get<stage::Clip>("envio").gotoAndStop(kNotSent);
     quiz_.get<MessagePopup>("popMensajes").show(message);
 }

@@ -19,7 +19,11 @@ public:
     };
 
     // Sends at once. The quiz stands on its final frame, where it shows `popMensajes` and the clip `envio`.
-    EvaluationSubmission(stage::Clip& quiz, Attempt attempt);
+    // `saved` hears of each outcome that the pupil is told: true once both requests were answered.
+    EvaluationSubmission(stage::Clip& quiz, Attempt attempt, std::function<void(bool saved)> saved);
+
+    // From an I/O failure that offers a retry until the retry sends again.
+    bool waitsForRetry() const;
 
 private:
     void saveEvaluacion();
@@ -29,6 +33,7 @@ private:
 
     stage::Clip& quiz_;
     Attempt attempt_;
+    std::function<void(bool saved)> saved_;
     long Ttotal_; // a retry does not add to it
     shell::RetryCounter reintentos_;
     shell::SoapCall call_{quiz_, shell::SoapCall::Reports::written};

@@ -192,10 +192,13 @@ void QuizEngine::showVerdict(bool right) {
 void QuizEngine::submit() {
     stop();
     get<Figure>("host").gotoAndStop(Figure::kSilentFrame);
-    submission_.emplace(*this, EvaluationSubmission::Attempt{module_, chronometer_.value(), records_, nombrepaso_});
+    submission_.emplace(*this, EvaluationSubmission::Attempt{module_, chronometer_.value(), records_, nombrepaso_},
+                        [this](bool saved) { shell().reportSaved(pageCode_, saved); });
 }
 
 void QuizEngine::unloader() {
+    if (!mayBeLeft())
+        return;
     stage().mixer().stopAll();
     gotoAndPlay("back");
 }

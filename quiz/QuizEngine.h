@@ -23,6 +23,8 @@ public:
     // The question on show, from 0.
     std::size_t idx() const { return idx_; }
     bool atWaitFrame() const { return currentFrame() == blocks_[idx_].wait; }
+    // Not while its answers wait for a retry: the message asks the pupil to stay.
+    bool mayBeLeft() const override { return !submission_ || !submission_->waitsForRetry(); }
 
 protected:
     struct Question {

@@ -17,7 +17,7 @@ std::string buttonName(const char* stem, int number) {
 
 AvatarChooser::AvatarChooser(std::function<void(int)> chooseAvatar) : chooseAvatar_(std::move(chooseAvatar)) {
     closeOn("cerrar_btn");
-    closeOnKeys();
+    takeKeys({.escape = "cerrar_btn", .enter = "cerrar_btn"});
     for (int avatar = 1; avatar <= kAvatars; ++avatar)
         onClick(buttonName("avatar", avatar), [this, avatar] { choose(avatar); });
     // The parade waits until the chooser has come in, since at its slow rate the entrance would jump.

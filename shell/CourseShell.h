@@ -21,9 +21,14 @@ public:
     PageMarks& pageMarks() { return pageMarks_; }
     MovieHost& host() { return host_; }
 
+    // Quits at once.
     void exitApp();
-    // The window's close button does what the exit button of the screen on show does.
-    void closeRequested();
+
+    // How the pupil may leave the program from what is on show. Every exit button and the window's close button
+    // go by this one answer.
+    enum class WayOut { atOnce, asked, refused };
+    WayOut wayOut() const;
+    void leave();
 
 private:
     const scenery::Library& library_;

@@ -1,6 +1,7 @@
 // A clip that is hidden on frame 1 and shown on frame 2, where its buttons are wired.
 #pragma once
 
+#include "shell/api/AnswerKeys.h"
 #include "stage/Clip.h"
 #include "stage/Stage.h"
 
@@ -24,21 +25,9 @@ public:
     void closeOn(std::string button) {
         onClick(std::move(button), [this] { closePopup(); });
     }
-    // As a desktop user expects: Escape cancels, Enter gives the default answer. Neither reaches a dialog that is
-    // hidden, or one that another dialog covers.
-    void onKeys(stage::Script escape, stage::Script enter) {
-        on(stage::Event::key, [this, escape = std::move(escape), enter = std::move(enter)] {
-            if (currentFrame() != kShown || !shown())
-                return;
-            const stage::Key key = stage().lastKey().key;
-            if (key == stage::Key::escape)
-                escape();
-            else if (key == stage::Key::enter)
-                enter();
-        });
-    }
-    void closeOnKeys() {
-        onKeys([this] { closePopup(); }, [this] { closePopup(); });
+    // Escape and Enter click these buttons while the dialog is on show.
+    void takeKeys(AnswerKeys keys) {
+        shell::takeKeys(*this, [keys = std::move(keys)] { return keys; });
     }
 };
 

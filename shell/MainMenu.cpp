@@ -50,7 +50,7 @@ void MainMenu::defineClips() {
     builder_.defineClip("PlatformMessageBox", [] {
         auto box = std::make_unique<Dialog>();
         box->closeOn("cerrar_btn");
-        box->closeOnKeys();
+        box->takeKeys({.escape = "cerrar_btn", .enter = "cerrar_btn"});
         return box;
     });
     builder_.defineClip("VoiceLink", [this] {

@@ -7,6 +7,7 @@ namespace shell {
 namespace {
 
 constexpr std::size_t kSlotIndex = 1; // above the scene's backdrop, below all the rest of it
+constexpr double kDimmed = 0.35;
 
 } // namespace
 
@@ -25,7 +26,14 @@ void MovieHost::open(const std::string& rutaDocumento) {
 
 void MovieHost::enter() {
     shell_.stage().setFrameRate(stage::kUsualFrameRate);
-    onClick("bt_exit", [this] { shell_.exitApp(); });
+    stage::Node& exit = shell_.get("bt_exit");
+    exit.on(stage::Event::click, [this] { shell_.leave(); });
+    // While the document may not be left, its exit stands dim and takes no click.
+    exit.on(stage::Event::frame, [this, &exit] {
+        const bool open = shell_.wayOut() != CourseShell::WayOut::refused;
+        exit.enabled = open;
+        exit.alpha = open ? 1 : kDimmed;
+    });
     verificaAvanceConexionAPP();
     shell_.stop();
 }
@@ -83,6 +91,13 @@ void MovieHost::exitMovie(const std::string& pageCode) {
 
 void MovieHost::avancePaginas(const std::string& pageCode) {
     shell_.pageMarks().record(pageCode);
+}
+
+void MovieHost::reportSaved(const std::string& pageCode, bool saved) {
+    if (saved)
+        session_.notSaved.erase(pageCode);
+    else
+        session_.notSaved.insert(pageCode);
 }
 
 } // namespace shell

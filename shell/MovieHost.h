@@ -22,6 +22,7 @@ public:
     void goMovie(const std::string& pageCode) override;
     void exitMovie(const std::string& pageCode) override;
     void avancePaginas(const std::string& pageCode) override;
+    void reportSaved(const std::string& pageCode, bool saved) override;
 
 private:
     void enter();

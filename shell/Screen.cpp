@@ -28,18 +28,24 @@ void Screen::placeProps() {
 }
 
 void Screen::defineExitConfirm(stage::Script exitApp) {
-    builder_.defineClip("ExitConfirm", [exitApp = std::move(exitApp)] {
+    builder_.defineClip("ExitConfirm", [this, exitApp = std::move(exitApp)] {
         auto dialog = std::make_unique<Dialog>();
+        // It says that all is saved only while no page or quiz has said otherwise.
+        dialog->onFrame(Dialog::kShown, [this, &confirm = *dialog] {
+            auto& unsaved = confirm.get<stage::TextField>("sinGuardar_txt");
+            unsaved.visible = !session_.notSaved.empty() && !unsaved.text().empty();
+            confirm.get("salir_txt").visible = !unsaved.visible;
+        });
         dialog->onClick("bt_yes", exitApp);
         dialog->closeOn("bt_not");
         // "No" is the default: a key alone never ends the program.
-        dialog->closeOnKeys();
+        dialog->takeKeys({.escape = "bt_not", .enter = "bt_not"});
         return dialog;
     });
 }
 
 void Screen::wireExitButton() const {
-    onClick("bt_exit", [this] { shell_.get<Dialog>("popupSalir").open(); });
+    onClick("bt_exit", [this] { shell_.leave(); });
 }
 
 void Screen::SalirConexionAPP() const {

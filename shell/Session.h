@@ -5,6 +5,8 @@
 #include "shell/api/PlatformValue.h"
 #include "shell/api/ShellApi.h"
 
+#include <set>
+
 namespace shell {
 
 // The pupil's record in the login answer.
@@ -25,6 +27,8 @@ struct Session {
     RetryCounter reintentos;
     int myAvatar = 1;
     std::string targetMenu;
+    // The documents that told the pupil that their work was not saved, and have not saved it since.
+    std::set<std::string> notSaved;
 };
 
 } // namespace shell

@@ -96,9 +96,11 @@ void LessonPage::guardarAvance() {
     const long Ttotal = shell::wholeSeconds(stage().ports().clock) - Tini_;
     const auto answered = [this](const shell::SoapValue& response) {
         shell().context().v_modulo_pasosLeccionesApp = response[0].value(1).value_or("");
+        shell().reportSaved(code_.text(), true);
         play();
     };
     const auto failed = [this] {
+        shell().reportSaved(code_.text(), false);
         // A game that is being played again has put its popup away.
         if (auto* popup = find<MessagePopup>("popMensajes"))
             popup->show(Message::connectionError);

@@ -17,6 +17,8 @@ struct DocumentSource {
 class ActivityDocument : public stage::Clip {
 public:
     const std::string& documentPath() const { return path_; }
+    // False while it holds work that the platform has not yet been sent and that leaving would lose.
+    virtual bool mayBeLeft() const { return true; }
 
 protected:
     // Reads the file's `labels`.

@@ -1,6 +1,9 @@
 #include "shell/api/MessagePopup.h"
 
+#include "shell/api/AnswerKeys.h"
 #include "stage/Stage.h"
+
+#include <algorithm>
 
 namespace shell {
 namespace {
@@ -17,11 +20,6 @@ public:
         stopOnEveryFrame();
         onFrame(kReady,
                 [this] { get("cerrar_btn").on(Event::click, [this] { holder<MessagePopup>()->reIntentos(); }); });
-        // Enter is the one answer that the message offers.
-        on(Event::key, [this] {
-            if (currentFrame() == kReady && shown() && stage().lastKey().key == stage::Key::enter)
-                holder<MessagePopup>()->reIntentos();
-        });
     }
 };
 
@@ -44,8 +42,13 @@ public:
 
 } // namespace
 
+// Enter clicks the message's one button, the retry included; Escape only closes a message that closing hides.
 MessagePopup::MessagePopup() : Clip(static_cast<int>(Message::refusal)) {
     stopOnEveryFrame();
+    takeKeys(*this, [this] {
+        const bool closes = std::ranges::find(hiddenOnClose_, message()) != hiddenOnClose_.end();
+        return AnswerKeys{.escape = closes ? "cerrar_btn" : "", .enter = "cerrar_btn"};
+    });
 }
 
 void MessagePopup::onClose(Message message, stage::Script action) {
@@ -54,6 +57,7 @@ void MessagePopup::onClose(Message message, stage::Script action) {
 }
 
 void MessagePopup::hideOnClose(Message message) {
+    hiddenOnClose_.push_back(message);
     onClose(message, [this] { show(Message::none); });
 }
 

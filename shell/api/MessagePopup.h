@@ -30,6 +30,9 @@ public:
     // The work that a retry sends again, once its animation has run.
     stage::Script resend;
     void reIntentos();
+
+private:
+    std::vector<Message> hiddenOnClose_;
 };
 
 // Defines the clip classes `RetryButton` and `RetryAnimation`, which work for the popup that holds them.

@@ -26,6 +26,8 @@ public:
     virtual void goMovie(const std::string& pageCode) = 0;
     virtual void exitMovie(const std::string& pageCode) = 0;
     virtual void avancePaginas(const std::string& pageCode) = 0;
+    // Whether the platform took what the pupil did in that document, or the document had to say it did not.
+    virtual void reportSaved(const std::string& pageCode, bool saved) = 0;
 };
 
 } // namespace shell

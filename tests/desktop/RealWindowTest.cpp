@@ -1,7 +1,9 @@
 #include "tools/pilot/RealWindow.h"
+#include "quiz/QuizEngine.h"
 #include "tests/support/Pupil.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QThread>
 #include <SQLiteCpp/Database.h>
@@ -120,6 +122,7 @@ TEST(RealWindow, APupilLogsInDragsAnswersWithADeadKeyAndLeaves) {
     };
 
     Twins twins;
+    twins.window.askForDebugOutput();
     twins.window.start();
     twins.window.resize({1100, 900});
     twins.pilot.run(1);
@@ -189,6 +192,51 @@ TEST(RealWindow, TheWindowsCloseButtonAsksOnAMenuAndClosesTheSession) {
                   .execAndGet("SELECT count(*) FROM sessions WHERE closed_at IS NOT NULL")
                   .getInt(),
               1);
+}
+
+// With the platform gone before the last answer, the retry message stands, the host's exit is dim, and neither it
+// nor the window's close button ends the program. Nothing of the answers, the requests or the pupil has reached
+// the terminal, which nobody asked for.
+TEST(RealWindow, NoWayOutLosesAQuizsAnswersAndTheTerminalStaysQuiet) {
+    if (const auto taken = platformPortTaken())
+        GTEST_SKIP() << *taken;
+    std::optional<tools::StandinProcess> platform(std::in_place, tools::RealWindow::platformPort());
+    Twins twins;
+    twins.window.start();
+    twins.window.resize({980, 560}); // the colors of thin rims agree only at the pilot's own size
+    twins.pilot.run(1);
+    twins.click("login_btn");
+    twins.window.keys({"d", "e", "m", "o", "Tab", "d", "e", "m", "o", "Return"});
+    twins.pilot.logIn();
+    twins.await("btn_unidad");
+    twins.click("btn_unidad");
+    twins.click("btn_quiz2");
+    twins.pilot.runUntil([&twins] { return twins.pilot.document() != nullptr; }, 10);
+    twins.await("btnUnload");
+    // The window's quiz keeps the pilot's pace, a little behind it, and waits at each question as the pilot does: so
+    // an answer is clicked in both once the window has had the pilot's time and a little more.
+    QElapsedTimer watch;
+    watch.start();
+    double behind = -twins.pilot.clock.now;
+    const auto& quiz = twins.pilot.get<quiz::QuizEngine>("loader");
+    for (int question = 1; question <= 14; ++question) {
+        twins.pilot.runUntil([&quiz] { return quiz.atWaitFrame(); }, 10);
+        waitFor("the window's question", [&] { return watch.elapsed() >= twins.pilot.clock.now + behind + 700; });
+        if (question == 14) {
+            platform.reset();
+            twins.pilot.wire().fate = [](const Wire::Exchange&) { return Wire::Fate::lost(); };
+        }
+        twins.window.click(twins.pilot.get("alternativaA").bounds().center());
+        twins.pilot.click("alternativaA");
+        behind = static_cast<double>(watch.elapsed()) - twins.pilot.clock.now;
+    }
+    twins.await("mc_btn_reintento.cerrar_btn");
+    twins.await("bt_exit"); // as dim as the pilot has it
+    twins.window.close();
+    twins.window.click(twins.pilot.get("bt_exit").bounds().center());
+    EXPECT_FALSE(twins.window.program().waitForFinished(2000));
+    twins.await("mc_btn_reintento.cerrar_btn");
+    EXPECT_EQ(twins.window.program().readAllStandardError().toStdString(), "");
 }
 
 // A pupil who types as soon as the window appears, while its opening still plays, logs in all the same.

@@ -117,6 +117,52 @@ TEST_F(Submission, WhileTheRetryIsOfferedTheQuizCannotBeLeftAndEnterRetries) {
     EXPECT_EQ(SQLite::Database(pilot.standin().database()).execAndGet("SELECT count(*) FROM answers").getInt(), 14);
 }
 
+class WaitingAnswers : public testing::TestWithParam<std::string> {};
+
+// With the platform stopped, the host's exit button, the window's close button, the home button and the keys all
+// leave the answers where the retry can send them; with the platform back, Enter saves every one of them. Then the
+// exit quits at once again.
+TEST_P(WaitingAnswers, NoWayOutLosesTheAnswersThatWaitForARetry) {
+    Pilot pilot;
+    pilot.open(GetParam());
+    pilot.wire().fate = [](const Wire::Exchange&) { return Wire::Fate::lost(); };
+    EXPECT_THROW(tools::solve(pilot), std::runtime_error); // it stops at the message
+    const auto message = [&pilot] { return pilot.get<shell::MessagePopup>("loader.popMensajes").message(); };
+    ASSERT_EQ(message(), Message::connectionError);
+    const int final = pilot.document()->currentFrame();
+    pilot.run(0.1);
+    const stage::Node& exit = pilot.get("bt_exit");
+    EXPECT_FALSE(exit.enabled);
+    EXPECT_LT(exit.alpha, 0.5);
+
+    pilot.click(exit.bounds().center());
+    pilot.stage().requestClose();
+    pilot.click(pilot.get("btnUnload").bounds().center());
+    for (const stage::Key key : {stage::Key::escape, stage::Key::tab, stage::Key::backspace})
+        pilot.key(key);
+    pilot.run(1);
+    EXPECT_FALSE(pilot.window.hasQuit);
+    ASSERT_EQ(pilot.documentPath(), GetParam());
+    EXPECT_EQ(pilot.document()->currentFrame(), final);
+    EXPECT_EQ(message(), Message::connectionError);
+
+    pilot.wire().restore();
+    pilot.key(stage::Key::enter);
+    pilot.run(kRetrySeconds + 2);
+    const int questions = GetParam().starts_with("POSTTEST") ? 30 : 14;
+    EXPECT_EQ(SQLite::Database(pilot.standin().database()).execAndGet("SELECT count(*) FROM answers").getInt(),
+              questions);
+    EXPECT_TRUE(exit.enabled);
+    pilot.click(exit.bounds().center());
+    EXPECT_TRUE(pilot.window.hasQuit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Submission, WaitingAnswers,
+                         testing::Values("U4/evaluacion1", "U4/evaluacion2", "U4/evaluacion3", "U4/evaluacion4",
+                                         "U4/evaluacion5", "U4/evaluacion6", "U4/evaluacion7", "U4/evaluacion8",
+                                         "POSTTEST/first_evaluation_5"),
+                         documentName);
+
 TEST_F(Submission, OnlyAnAcceptedAnswerLeadsToTheResult) {
     const std::pair<const char*, Message> cases[] = {
         {"<Envelope><Body><Fault><faultstring>No</faultstring></Fault></Body></Envelope>", Message::connectionError},

@@ -180,5 +180,53 @@ TEST(Leaving, TheWindowsCloseButtonDoesWhatTheScreensExitButtonDoes) {
     EXPECT_TRUE(inQuiz.wire().sent("cerrarSesion").empty());
 }
 
+// "Quedan guardadas" holds until a page or a quiz has told the pupil that it could not save their work, and again
+// once that work has been saved after all.
+TEST(Leaving, TheExitQuestionSaysOnlyWhatIsTrue) {
+    const std::string allSaved = "Las páginas y las pruebas que terminaste quedan guardadas";
+    const std::string notAll = "Algo de hoy no se pudo guardar. Lo que tiene su marca verde sí quedó guardado";
+    const auto says = [](Pilot& pilot, const std::string& words) {
+        pilot.click("bt_exit");
+        pilot.run(0.5);
+        const bool said = pilot.shows(words);
+        pilot.click("bt_not");
+        pilot.run(0.5);
+        return said;
+    };
+    const std::pair<const char*, Fate> failures[] = {{"U4/L1P1", Fate::lost()},
+                                                     {"U4/evaluacion2", Fate::answered("nonsense")}};
+    for (const auto& [document, fate] : failures) {
+        SCOPED_TRACE(document);
+        Pilot pilot;
+        pilot.open(document);
+        pilot.wire().fate = [fate = fate](const Wire::Exchange& exchange) {
+            return exchange.operation.starts_with("registra") ? fate : Fate{};
+        };
+        EXPECT_THROW(tools::solve(pilot), std::runtime_error); // at the message that says so
+        pilot.key(stage::Key::enter);
+        pilot.click("btnUnload");
+        pilot.run(2);
+        ASSERT_EQ(pilot.scene(), shell::scene::kUnit);
+        EXPECT_TRUE(says(pilot, notAll));
+        EXPECT_FALSE(says(pilot, allSaved));
+        pilot.click("btn_back");
+        pilot.run(1);
+        EXPECT_TRUE(says(pilot, notAll));
+
+        pilot.wire().restore();
+        pilot.open(document);
+        tools::solve(pilot); // a page goes on to the next, whose page bar leads back
+        pilot.runUntil([&pilot] {
+            const stage::Node* home = pilot.find("btnUnload");
+            return pilot.document() == nullptr || (home != nullptr && home->listens(stage::Event::click));
+        });
+        if (pilot.document() != nullptr)
+            pilot.click("btnUnload");
+        pilot.run(2);
+        EXPECT_TRUE(says(pilot, allSaved));
+        EXPECT_FALSE(says(pilot, notAll));
+    }
+}
+
 } // namespace
 } // namespace tests

@@ -1,6 +1,9 @@
 #include "tests/support/Pupil.h"
 #include "tools/pilot/Commands.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 
 namespace tests {
@@ -8,6 +11,7 @@ namespace {
 
 using nlohmann::json;
 using testing::Contains;
+using testing::HasSubstr;
 
 TEST(Pilot, AnswersEachCommandWithALineOfJson) {
     Pilot pilot;
@@ -29,6 +33,31 @@ TEST(Pilot, AnswersEachCommandWithALineOfJson) {
     EXPECT_EQ(ask("solve").at("error"), "the page is paused");
     ask("click play_btn");
     EXPECT_EQ(ask("solve").at("document"), "U4/L1P2");
+}
+
+// The debug output quotes every answer and request, the pupil's id among them, so the program writes it to the
+// terminal only when UNIT4_DEBUG asks for it.
+TEST(Pilot, WritesTheDebugOutputOnlyWhenAsked) {
+    const auto errorsOf = [](const std::optional<QString>& asked) {
+        const QTemporaryDir runtime;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("UNIT4_DEBUG");
+        if (asked)
+            environment.insert("UNIT4_DEBUG", *asked);
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        QProcess pilot;
+        pilot.setProcessEnvironment(environment);
+        pilot.start(QCoreApplication::applicationDirPath() + "/pilot", {});
+        pilot.write("login\nopen evaluacion2\nsolve 3\n");
+        pilot.closeWriteChannel();
+        EXPECT_TRUE(pilot.waitForFinished(300'000));
+        return pilot.readAllStandardError().toStdString();
+    };
+    EXPECT_EQ(errorsOf(std::nullopt), "");
+    EXPECT_EQ(errorsOf("0"), "");
+    const std::string written = errorsOf("1");
+    EXPECT_THAT(written, HasSubstr("respuesta_usuario --> "));
+    EXPECT_THAT(written, HasSubstr("<usuario_id>1001</usuario_id>"));
 }
 
 TEST(Pilot, OpensADocumentByItsCodeOrItsPath) {

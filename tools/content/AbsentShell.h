@@ -11,6 +11,7 @@ public:
     void goMovie(const std::string&) override {}
     void exitMovie(const std::string&) override {}
     void avancePaginas(const std::string&) override {}
+    void reportSaved(const std::string&, bool) override {}
 
 private:
     shell::ModuleContext context_;

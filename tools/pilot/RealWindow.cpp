@@ -97,6 +97,10 @@ void RealWindow::putFirstOnPath(const QString& folder) {
     environment_.insert("PATH", folder + ':' + environment_.value("PATH"));
 }
 
+void RealWindow::askForDebugOutput() {
+    environment_.insert("UNIT4_DEBUG", "1");
+}
+
 void RealWindow::start() {
     program_.setProcessEnvironment(environment_);
     program_.setWorkingDirectory(home_.path());

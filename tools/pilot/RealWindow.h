@@ -31,6 +31,8 @@ public:
 
     // Puts a folder first on the path on which the program finds the desktop's helpers. Before start().
     void putFirstOnPath(const QString& folder);
+    // Has the program write its debug output to its standard error. Before start().
+    void askForDebugOutput();
     // Starts the program, and returns as soon as its window shows something.
     void start();
     QProcess& program() { return program_; }
