@@ -282,7 +282,7 @@ TEST_F(SkiRunner, TheResultsCheerOnlyForAGoodScore) {
     };
     const auto playAgain = [&] {
         pilot.click("score_mc");
-        pilot.runFrames(1);
+        pilot.run(1); // the start face comes in, and takes a click once it is there
         pilot.click("btn_start");
     };
     meet(1); // a crash at once
@@ -396,7 +396,7 @@ TEST_F(SideRunner, TheResultsCheerOnlyForAGoodScore) {
     EXPECT_EQ(pilot.frameOf("verdict"), 1);
     EXPECT_FALSE(pilot.shows("Well done!"));
     pilot.click("score_mc");
-    pilot.runFrames(1);
+    pilot.run(1);
     pilot.click("btn_start");
     layOnHero(node("colisiones3"), "objeto3");
     pilot.click("exitGame");
