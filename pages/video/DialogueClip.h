@@ -1,4 +1,6 @@
 // An animated dialogue on a timeline of its own, which plays from the moment it is on stage and stops at its end.
+// While the page itself speaks, as a question or its praise does, the dialogue holds where it is, so that no two
+// voices talk at once, and goes on where it was once that voice is over.
 //
 //   {clip: DialogueClip, dialogue: bus-stop, timing: page5, resumes: true}
 //
@@ -7,6 +9,9 @@
 #pragma once
 
 #include "scenery/Screenplay.h"
+#include "stage/Mixer.h"
+#include "stage/Stage.h"
+#include "stage/Timers.h"
 
 namespace pages {
 
@@ -22,6 +27,28 @@ public:
         if (resumed != nullptr)
             onFrame(totalFrames(), [resumed] { resumed->play(); });
     }
+
+protected:
+    void onEnterFrame() override {
+        if (listening_ == 0 && currentFrame() < totalFrames() && stage().mixer().speaking())
+            holdWhileSpoken();
+    }
+
+private:
+    static constexpr double kListenMs = 1000.0 / 24;
+
+    void holdWhileSpoken() {
+        stop();
+        listening_ = stage().timers().every(*this, kListenMs, [this] {
+            // A pause holds the voice too; the dialogue waits for the play button, and then for the voice's end.
+            if (stage().mixer().speaking() || stage().frameRate() == 0)
+                return;
+            stage().timers().cancel(std::exchange(listening_, 0));
+            play();
+        });
+    }
+
+    stage::TimerId listening_ = 0;
 };
 
 } // namespace pages
