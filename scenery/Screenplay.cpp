@@ -88,12 +88,13 @@ Screenplay::Screenplay(const Data& data, const Builder& builder, Setting setting
         }
         if (!earned_)
             scene->find("earned").fail("this kind of page gives the pupil no work that could earn a scene");
+        // Without one, a pupil who did not do the work would see a bare stage in silence.
+        if (!otherwise)
+            scene->find("earned").fail("a scene marked `earned` needs an `otherwise`, for when the work was not done");
         onlyWhen(firstOfItsOwn, true);
-        if (otherwise) {
-            const std::size_t firstOtherwise = placements_.size();
-            readScene(otherwise, *scene, span, before, builder);
-            onlyWhen(firstOtherwise, false);
-        }
+        const std::size_t firstOtherwise = placements_.size();
+        readScene(otherwise, *scene, span, before, builder);
+        onlyWhen(firstOtherwise, false);
     }
     checkTurns(builder.library());
 }

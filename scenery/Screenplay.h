@@ -22,7 +22,7 @@ public:
     // Whether the pupil has done the work that a scene marked `earned: true` praises or rewards. Asked as each of its
     // props comes in: without the work, the scene shows what its `otherwise` gives in its place (backdrop, cast, show,
     // front and lines; the backdrop and the cast are the scene's own unless it gives them). A timeline that cannot
-    // answer has none, and refuses such a scene.
+    // answer has none, and refuses such a scene; so does a scene without an `otherwise`.
     using Earned = std::function<bool()>;
 
     Screenplay(const Data& data, const Builder& builder, Setting setting, Earned earned = {});

@@ -37,6 +37,9 @@ TEST(ContentCheck, NamesTheFileTheLineAndTheReason) {
                 ElementsAre(ContainsRegex("L4P7.yaml:4: .* gives the pupil no work")));
     EXPECT_THAT(faultsAfterChanging("U4/L1P4", "    earned: true", "    earned: false"),
                 ElementsAre(ContainsRegex("L1P4.yaml:[0-9]+: only a scene marked `earned` has an `otherwise`")));
+    // Without its `otherwise`, the scene would leave the stage bare.
+    EXPECT_THAT(faultsAfterChanging("U4/L1P3", "    otherwise:\n      lines: [{at: 355, boy: \"Let's go on!\"}]\n", ""),
+                ElementsAre(ContainsRegex("L1P3.yaml:29: a scene marked `earned` needs an `otherwise`")));
     // Here the name that is at fault stands in no file.
     EXPECT_THAT(faultsAfterChanging("U4/L7P7", "world: monster", "world: mouse"),
                 ElementsAre(ContainsRegex("L7P7.yaml.*there is no widget \"mouse-")));

@@ -3,17 +3,29 @@
 #include "desktop/Brush.h"
 #include "stage/TextField.h"
 
+#include <QColor>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <ranges>
 
 namespace tests {
 namespace {
+
+// Paper, and what differs from it too little to be seen against it.
+constexpr QRgb kPaper = 0xFFFDF7;
+constexpr int kUnseenDifference = 12;
+// Less than this share of the band drawn in anything but paper leaves a stage on which the pupil sees nothing.
+constexpr double kLeastDrawnShare = 0.01;
+
+bool isPaper(QRgb pixel) {
+    const auto near = [](int one, int other) { return std::abs(one - other) <= kUnseenDifference; };
+    return near(qRed(pixel), qRed(kPaper)) && near(qGreen(pixel), qGreen(kPaper)) && near(qBlue(pixel), qBlue(kPaper));
+}
+
 
 // Fainter than this, a thing neither hides what lies below nor asks to be read.
 constexpr double kSeen = 0.5;
@@ -28,7 +40,8 @@ constexpr double kOnsetMs = 2 * kMouthStepMs;
 // One piece of art as it stands on the stage.
 struct Piece {
     const stage::Node* node;
-    QPointF moved;      // since the frame before, as far as that is known
+    QPointF moved;      // the most it has moved in the last two frames, as far as they are known
+    bool settling;      // still entering or leaving, as a pop or a fade does
     QPainterPath shape; // the letters of a text, else all that the piece may ink
     std::string text;   // a text's letters; empty for a drawing
     std::string kind;   // for a drawing: a picture's name, "panel", "path" or "film"
@@ -36,20 +49,18 @@ struct Piece {
     bool shade;         // a veil that puts what lies below aside, as a message's
 };
 
-std::string where(const QRectF& box) {
-    std::ostringstream text;
-    text << "at [" << std::lround(box.x()) << ", " << std::lround(box.y()) << ", " << std::lround(box.width()) << ", "
-         << std::lround(box.height()) << ']';
-    return text.str();
+// The instance path of the nearest node with a name, which says where on the page a piece lies.
+std::string placeOf(const stage::Node& node) {
+    const stage::Node* named = &node;
+    while (named->parent() != nullptr && named->name.empty())
+        named = named->parent();
+    return named->name.empty() ? std::string("the stage") : named->path();
 }
 
 std::string described(const Piece& piece) {
     if (!piece.text.empty())
-        return '"' + piece.text + '"';
-    const stage::Node* named = piece.node;
-    while (named->parent() != nullptr && named->name.empty())
-        named = named->parent();
-    return "a " + piece.kind + " of " + (named->name.empty() ? std::string("the stage") : named->path());
+        return '"' + piece.text + "\" in " + placeOf(*piece.node);
+    return "a " + piece.kind + " of " + placeOf(*piece.node);
 }
 
 // Takes a node's art and sets it on the stage, as the painter would paint it.
@@ -57,11 +68,15 @@ class Collector : public stage::Canvas {
 public:
     using Places = std::map<const stage::Node*, std::pair<std::weak_ptr<void>, QPointF>>;
 
-    Collector(const desktop::Typeface& typeface, std::vector<Piece>& pieces, const Places& before, Places& now)
-        : typeface_(typeface), pieces_(pieces), before_(before), now_(now) {}
+    Collector(const desktop::Typeface& typeface, std::vector<Piece>& pieces, std::vector<const Places*> before,
+              Places& now)
+        : typeface_(typeface), pieces_(pieces), before_(std::move(before)), now_(now) {}
 
     void take(const stage::Node& node, const stage::Transform& above, double opacity,
-              const std::optional<QRectF>& mask) {
+              const std::optional<QRectF>& mask, bool settling = false) {
+        constexpr double kAtRest = 0.01;
+        settling = settling || std::abs(node.flourish.scaleX - 1) > kAtRest ||
+                   std::abs(node.flourish.scaleY - 1) > kAtRest || node.flourish.alpha < 1 - kAtRest;
         opacity *= node.alpha * node.flourish.alpha;
         if (!node.visible || opacity <= 0 || &node == node.stage().dragged())
             return; // what the pupil holds passes over what it will
@@ -75,17 +90,24 @@ public:
         toStage_ = desktop::toQt(toStage);
         const QPointF place(toStage.tx, toStage.ty);
         now_[&node] = {node.life(), place};
-        const auto was = before_.find(&node);
-        moved_ = was != before_.end() && !was->second.first.expired() ? place - was->second.second : QPointF();
+        moved_ = {};
+        for (const Places* before : before_) {
+            const auto was = before->find(&node);
+            const QPointF moved = was != before->end() && !was->second.first.expired() ? place - was->second.second
+                                                                                       : QPointF();
+            if (std::hypot(moved.x(), moved.y()) > std::hypot(moved_.x(), moved_.y()))
+                moved_ = moved;
+        }
+        settling_ = settling;
         opacity_ = opacity;
         mask_ = within;
         node.draw(*this);
         for (const auto& child : node.children())
-            take(*child, toStage, opacity, within);
+            take(*child, toStage, opacity, within, settling);
     }
 
     void draw(const stage::Art& art) override {
-        Piece piece{node_, moved_, {}, {}, {}, false, false};
+        Piece piece{node_, moved_, settling_, {}, {}, {}, false, false};
         if (const auto* text = std::get_if<stage::TextArt>(&art)) {
             if (text->text.find_first_not_of(" \u00a0") == std::string::npos || opacity_ * text->color.alpha / 255 < kSeen)
                 return;
@@ -141,23 +163,22 @@ private:
 
     const desktop::Typeface& typeface_;
     std::vector<Piece>& pieces_;
-    const Places& before_;
+    std::vector<const Places*> before_;
     Places& now_;
     const stage::Node* node_ = nullptr;
     QPointF moved_;
+    bool settling_ = false;
     QTransform toStage_;
     double opacity_ = 1;
     std::optional<QRectF> mask_;
 };
 
-// Where the two meet, if they meet more than at their edges.
-std::optional<QRectF> meeting(const Piece& text, const Piece& other) {
+// Whether the two meet more than at their edges.
+bool meeting(const Piece& text, const Piece& other) {
     if (!text.shape.boundingRect().intersects(other.shape.boundingRect()) || !text.shape.intersects(other.shape))
-        return std::nullopt;
+        return false;
     const QRectF met = text.shape.intersected(other.shape).boundingRect();
-    if (met.width() <= kTouch || met.height() <= kTouch)
-        return std::nullopt;
-    return met;
+    return met.width() > kTouch && met.height() > kTouch;
 }
 
 bool holds(const QRectF& outer, const QRectF& inner, double slack) {
@@ -188,12 +209,13 @@ std::pair<double, double> voicedPart(const stage::Sound& sound) {
     return {static_cast<double>(first) * kMouthStepMs, static_cast<double>(last + 1) * kMouthStepMs};
 }
 
-// Where everything stood at the last frame that was looked at, and at the one before, for each stage.
+// Where everything stood at the last frame that was looked at, and at the two before it, for each stage.
 struct Memory {
     std::weak_ptr<void> stage;
     std::uint64_t tick = 0;
     Collector::Places now;
-    Collector::Places before; // of the frame before `tick`, if it was looked at
+    Collector::Places before;  // of the frame before `tick`, if it was looked at
+    Collector::Places earlier; // of the one before that
 };
 
 // Something that glides over a text that stands still, on its way elsewhere, as an answer going back home, does not
@@ -205,21 +227,24 @@ bool passing(const Piece& text, const Piece& over) {
 
 } // namespace
 
-std::vector<std::string> textsCovered(Pilot& pilot) {
+void checkTextsCovered(Pilot& pilot, std::vector<std::string>& faults) {
     static std::map<const stage::Stage*, Memory> memories;
     Memory& memory = memories[&pilot.stage()];
     const std::uint64_t tick = pilot.stage().ticks();
     if (memory.stage.expired() || memory.stage.lock() != pilot.stage().root().life().lock()) {
-        memory = {pilot.stage().root().life(), tick, {}, {}};
+        memory = {pilot.stage().root().life(), tick, {}, {}, {}};
     } else if (tick != memory.tick) {
-        memory.before = tick == memory.tick + 1 ? std::move(memory.now) : Collector::Places();
+        const bool next = tick == memory.tick + 1;
+        memory.earlier = next ? std::move(memory.before) : Collector::Places();
+        memory.before = next ? std::move(memory.now) : Collector::Places();
         memory.tick = tick;
     }
     memory.now.clear();
     std::vector<Piece> pieces;
-    Collector(pilot.typeface(), pieces, memory.before, memory.now).take(pilot.stage().root(), {}, 1, std::nullopt);
+    Collector(pilot.typeface(), pieces, {&memory.before, &memory.earlier}, memory.now)
+        .take(pilot.stage().root(), {}, 1, std::nullopt);
 
-    std::vector<std::string> faults;
+    std::vector<std::string> found;
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         const Piece& text = pieces[index];
         if (text.text.empty())
@@ -229,23 +254,22 @@ std::vector<std::string> textsCovered(Pilot& pilot) {
             replaced(pieces, index))
             continue;
         for (const Piece& over : later) {
-            if (over.node == text.node || over.shade || passing(text, over))
+            // What is still entering or leaving comes to rest, or goes, within a moment.
+            if (over.node == text.node || over.shade || text.settling || over.settling || passing(text, over))
                 continue;
-            if (const auto met = meeting(text, over)) {
-                faults.push_back(described(text) + (over.text.empty() ? " is under " : " and ") + described(over) +
-                                 (over.text.empty() ? " " : " cover each other ") + where(*met));
-            }
+            if (meeting(text, over))
+                found.push_back(described(text) + (over.text.empty() ? " is under " : " and ") + described(over) +
+                                (over.text.empty() ? "" : " cover each other"));
         }
     }
-    std::ranges::sort(faults);
-    faults.erase(std::ranges::unique(faults).begin(), faults.end());
-    return faults;
+    std::ranges::sort(found);
+    found.erase(std::ranges::unique(found).begin(), found.end());
+    std::ranges::move(found, std::back_inserter(faults));
 }
 
-std::vector<std::string> voicesAtOnce(Pilot& pilot) {
+void checkVoicesAtOnce(Pilot& pilot, std::vector<std::string>& faults) {
     struct Voice {
         const stage::Sound* sound;
-        double positionMs;
         double voicedMs; // since its first sound
     };
     std::vector<Voice> voices;
@@ -253,16 +277,9 @@ std::vector<std::string> voicesAtOnce(Pilot& pilot) {
         const double position = pilot.sound.positionMs(channel);
         const auto [from, to] = voicedPart(channel.sound);
         if (!channel.sound.text.empty() && position >= from && position < to)
-            voices.push_back({&channel.sound, position, position - from});
+            voices.push_back({&channel.sound, position - from});
     }
-    const auto said = [](const Voice& voice) {
-        std::ostringstream text;
-        text.precision(1);
-        text << '"' << voice.sound->text << "\" (" << voice.sound->speaker << ", at " << std::fixed
-             << voice.positionMs / 1000 << " s)";
-        return text.str();
-    };
-    std::vector<std::string> faults;
+    const auto said = [](const Voice& voice) { return '"' + voice.sound->text + "\" (" + voice.sound->speaker + ')'; };
     for (std::size_t first = 0; first < voices.size(); ++first) {
         for (std::size_t second = first + 1; second < voices.size(); ++second) {
             if (std::min(voices[first].voicedMs, voices[second].voicedMs) < kOnsetMs)
@@ -270,13 +287,31 @@ std::vector<std::string> voicesAtOnce(Pilot& pilot) {
             faults.push_back(said(voices[first]) + " and " + said(voices[second]) + " are heard at once");
         }
     }
-    return faults;
 }
 
 std::vector<std::string> faultsOnShow(Pilot& pilot) {
-    std::vector<std::string> faults = textsCovered(pilot);
-    std::ranges::move(voicesAtOnce(pilot), std::back_inserter(faults));
+    std::vector<std::string> faults;
+    checkBareStage(pilot, faults);
+    checkTextsCovered(pilot, faults);
+    checkVoicesAtOnce(pilot, faults);
     return faults;
+}
+
+// A stage that holds nothing but paper between a page's title and its page bar (on a screen of the shell, in the same
+// band): no backdrop, picture, figure or text. Judged from the painted pixels, since they are what the pupil sees.
+void checkBareStage(Pilot& pilot, std::vector<std::string>& faults) {
+    const QImage& picture = pilot.glance();
+    const double scale = picture.width() / stage::kStageRect.width;
+    const int top = static_cast<int>(std::ceil(kStageBand.y * scale));
+    const int bottom = static_cast<int>((kStageBand.y + kStageBand.height) * scale);
+    int drawn = 0;
+    for (int row = top; row < bottom; ++row) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+        drawn += static_cast<int>(
+            std::count_if(pixels, pixels + picture.width(), [](QRgb pixel) { return !isPaper(pixel); }));
+    }
+    if (drawn < kLeastDrawnShare * picture.width() * (bottom - top))
+        faults.emplace_back("the stage is bare");
 }
 
 } // namespace tests

@@ -1,20 +1,24 @@
-// What a pupil would notice on the frame on show: a text that cannot be read whole for what lies over it, and two
-// voices that talk at once. Each fault is one line, saying what and where.
+// What is wrong with what the pupil sees and hears at this moment. Each check is a small function of its own, so that
+// a walk through a document can ask all of them on every frame.
 #pragma once
 
 #include "tests/support/Pupil.h"
 
 namespace tests {
 
+// Where a page shows its scenes: below its title and above its page bar.
+inline constexpr stage::Rect kStageBand{0, 54, 980, 446};
+
+// Each fault in a few words, as "the stage is bare", with where it lies.
+std::vector<std::string> faultsOnShow(Pilot& pilot);
+
+// The checks that it makes, each adding what it finds.
+void checkBareStage(Pilot& pilot, std::vector<std::string>& faults);
 // A text that can be seen, partly under another text, a picture, a bubble or a card drawn over it. Letters count by
 // their own ink, not by the box they are set in; a text that lies under a shade, as a message's, is left aside.
-std::vector<std::string> textsCovered(Pilot& pilot);
-
+void checkTextsCovered(Pilot& pilot, std::vector<std::string>& faults);
 // Two spoken lines that sound at once, counted from the first sound of each to its last, however low the mixer has
 // turned one of them. A film's own sound track, music and jingles are no speech.
-std::vector<std::string> voicesAtOnce(Pilot& pilot);
-
-// All of the above.
-std::vector<std::string> faultsOnShow(Pilot& pilot);
+void checkVoicesAtOnce(Pilot& pilot, std::vector<std::string>& faults);
 
 } // namespace tests

@@ -15,6 +15,18 @@ constexpr stage::Color kPaper{255, 253, 247, 255};
 constexpr stage::Color kCoral{255, 107, 94, 255};
 constexpr stage::Color kShade{43, 45, 91, 150};
 
+std::vector<std::string> textsCovered(Pilot& pilot) {
+    std::vector<std::string> faults;
+    checkTextsCovered(pilot, faults);
+    return faults;
+}
+
+std::vector<std::string> voicesAtOnce(Pilot& pilot) {
+    std::vector<std::string> faults;
+    checkVoicesAtOnce(pilot, faults);
+    return faults;
+}
+
 // A sheet laid over whatever the shell shows, so that only what a case puts on it is looked at.
 class Sheet {
 public:

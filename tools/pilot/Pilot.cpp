@@ -38,6 +38,8 @@ Pilot::Pilot(const PilotSettings& settings)
       program_({clock, random_, wire_, sound, storage, window, films_, debug}, typeface_,
                standin_ ? standin_->locator() : settings.locator, settings.data) {}
 
+Pilot::~Pilot() = default;
+
 void Pilot::run(double seconds) {
     constexpr double kShortestStepMs = 1e-3;
     const double end = clock.now + seconds * 1000;
@@ -165,6 +167,16 @@ QImage Pilot::shot(QSize size) {
     painter.fitInto(size);
     painter.update(stage());
     return painter.picture();
+}
+
+const QImage& Pilot::glance() {
+    constexpr QSize kGlanceSize{245, 140}; // a quarter of the stage each way
+    if (!glancer_) {
+        glancer_ = std::make_unique<desktop::Painter>(typeface_);
+        glancer_->fitInto(kGlanceSize);
+    }
+    glancer_->update(stage());
+    return glancer_->picture();
 }
 
 } // namespace tools

@@ -13,6 +13,10 @@
 
 #include <QImage>
 
+namespace desktop {
+class Painter;
+}
+
 namespace tools {
 
 struct PilotSettings {
@@ -28,6 +32,9 @@ std::string moduleButtonFor(const std::string& path);
 class Pilot {
 public:
     explicit Pilot(const PilotSettings& settings = {});
+    Pilot(const Pilot&) = delete;
+    Pilot& operator=(const Pilot&) = delete;
+    ~Pilot();
 
     // Time stands still while a request is out.
     void run(double seconds);
@@ -74,6 +81,9 @@ public:
     void open(const std::string& path);
 
     QImage shot(QSize size = {980, 560});
+    // A small picture of the stage, kept up to date by repainting only what changed since the last glance: cheap
+    // enough to look at every frame.
+    const QImage& glance();
     std::vector<stage::Sound> heard() { return std::exchange(sound.started, {}); }
 
     stage::Stage& stage() { return program_.stage(); }
@@ -100,6 +110,7 @@ private:
     desktop::InstantFilms films_;
     desktop::Typeface typeface_;
     desktop::Program program_;
+    std::unique_ptr<desktop::Painter> glancer_;
 };
 
 } // namespace tools

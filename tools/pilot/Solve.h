@@ -5,8 +5,8 @@
 
 namespace tools {
 
-// In a quiz the first `wrongAnswers` answers are wrong. Throws on a paused page, at a message popup, and after
-// twenty minutes of virtual time.
+// In a quiz, and on a page of questions whose answers are chosen or typed, the first `wrongAnswers` answers are
+// wrong. Throws on a paused page, at a message popup, and after twenty minutes of virtual time.
 void solve(Pilot& pilot, int wrongAnswers = 0);
 
 // What a pupil does with one kind of document. It is called once a frame, and may let time pass itself.

@@ -6,7 +6,8 @@
 
 namespace tools {
 
-// Carries the first unplaced item to its target, over several frames. Does nothing while there is none.
-void dragNextItem(Pilot& pilot, const activities::DragToTarget& set);
+// Carries the first unplaced item to its target, or when `wrong` to another item's, over several frames. Does nothing
+// while there is none.
+void dragNextItem(Pilot& pilot, const activities::DragToTarget& set, bool wrong = false);
 
 } // namespace tools

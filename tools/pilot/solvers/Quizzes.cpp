@@ -54,14 +54,15 @@ Solver typedQuizSolver(Pilot& pilot, shell::ActivityDocument& document, int wron
                       [&pilot, typed](bool right) { typeAnswer(pilot, typed->check(), right); });
 }
 
-Solver typedPageSolver(Pilot& pilot, shell::ActivityDocument& document, int /*wrongAnswers*/) {
+// The first `wrongAnswers` answers typed are wrong.
+Solver typedPageSolver(Pilot& pilot, shell::ActivityDocument& document, int wrongAnswers) {
     auto* page = dynamic_cast<quiz::TypedPage*>(&document);
     if (page == nullptr)
         return {};
-    return [&pilot, page] {
+    return [&pilot, page, wrongLeft = wrongAnswers]() mutable {
         const quiz::TypedAnswerCheck* check = page->waitingCheck();
         if (check != nullptr && !page->playing() && !page->get<stage::Clip>("respuestaBien_mc").playing())
-            typeAnswer(pilot, *check, true);
+            typeAnswer(pilot, *check, wrongLeft-- <= 0);
     };
 }
 
