@@ -78,9 +78,13 @@ public:
         settling = settling || std::abs(node.flourish.scaleX - 1) > kAtRest ||
                    std::abs(node.flourish.scaleY - 1) > kAtRest || node.flourish.alpha < 1 - kAtRest;
         opacity *= node.alpha * node.flourish.alpha;
-        if (!node.visible || opacity <= 0 || &node == node.stage().dragged())
-            return; // what the pupil holds passes over what it will
         const stage::Transform toStage = above * node.transform();
+        const QPointF place(toStage.tx, toStage.ty);
+        now_[&node] = {node.life(), place};
+        if (&node == node.stage().dragged()) // what the pupil holds passes over what it will, and moves on let go
+            return remember(node, toStage);
+        if (!node.visible || opacity <= 0)
+            return;
         std::optional<QRectF> within = mask;
         if (node.mask) {
             const QRectF shape = desktop::toQt(toStage).map(desktop::toQt(*node.mask)).boundingRect();
@@ -88,8 +92,6 @@ public:
         }
         node_ = &node;
         toStage_ = desktop::toQt(toStage);
-        const QPointF place(toStage.tx, toStage.ty);
-        now_[&node] = {node.life(), place};
         moved_ = {};
         for (const Places* before : before_) {
             const auto was = before->find(&node);
@@ -155,6 +157,14 @@ public:
     }
 
 private:
+    void remember(const stage::Node& node, const stage::Transform& toStage) {
+        for (const auto& child : node.children()) {
+            const stage::Transform below = toStage * child->transform();
+            now_[child.get()] = {child->life(), QPointF(below.tx, below.ty)};
+            remember(*child, below);
+        }
+    }
+
     static QPainterPath ringOf(const QPainterPath& outline, double width) {
         QPainterPathStroker stroker;
         stroker.setWidth(std::max(width, 1.0));
