@@ -1,6 +1,7 @@
 // An animated dialogue on a timeline of its own, which plays from the moment it is on stage and stops at its end.
-// While the page itself speaks, as a question or its praise does, the dialogue holds where it is, so that no two
-// voices talk at once, and goes on where it was once that voice is over.
+// Beside a page's questions, while the page itself speaks, as a question or its praise does, the dialogue holds where
+// it is, so that no two voices talk at once, and goes on where it was once that voice is over. A dialogue that plays
+// its page on is the page's whole content, and keeps its own time.
 //
 //   {clip: DialogueClip, dialogue: bus-stop, timing: page5, resumes: true}
 //
@@ -18,7 +19,8 @@ namespace pages {
 class DialogueClip : public stage::Clip {
 public:
     // Given a page, it also plays that page on at its end, wherever the page stands.
-    DialogueClip(const scenery::Screenplay& screenplay, stage::Clip* resumed) : Clip(screenplay.frames()) {
+    DialogueClip(const scenery::Screenplay& screenplay, stage::Clip* resumed)
+        : Clip(screenplay.frames()), yields_(resumed == nullptr) {
         const stage::Rect& edge = stage::kStageRect;
         mask = std::make_shared<stage::PathArt>(
             stage::PathArt{{}, {{{edge.right(), 0}}, {{edge.right(), edge.bottom()}}, {{0, edge.bottom()}}}});
@@ -30,7 +32,7 @@ public:
 
 protected:
     void onEnterFrame() override {
-        if (listening_ == 0 && currentFrame() < totalFrames() && stage().mixer().speaking())
+        if (yields_ && listening_ == 0 && currentFrame() < totalFrames() && stage().mixer().speaking())
             holdWhileSpoken();
     }
 
@@ -48,6 +50,7 @@ private:
         });
     }
 
+    bool yields_;
     stage::TimerId listening_ = 0;
 };
 
