@@ -26,7 +26,6 @@ bool isPaper(QRgb pixel) {
     return near(qRed(pixel), qRed(kPaper)) && near(qGreen(pixel), qGreen(kPaper)) && near(qBlue(pixel), qBlue(kPaper));
 }
 
-
 // Fainter than this, a thing neither hides what lies below nor asks to be read.
 constexpr double kSeen = 0.5;
 // Letters and drawings may touch at their edges by this much, in stage pixels, which nobody notices.
@@ -72,8 +71,8 @@ public:
               Places& now)
         : typeface_(typeface), pieces_(pieces), before_(std::move(before)), now_(now) {}
 
-    void take(const stage::Node& node, const stage::Transform& above, double opacity,
-              const std::optional<QRectF>& mask, bool settling = false) {
+    void take(const stage::Node& node, const stage::Transform& above, double opacity, const std::optional<QRectF>& mask,
+              bool settling = false) {
         constexpr double kAtRest = 0.01;
         settling = settling || std::abs(node.flourish.scaleX - 1) > kAtRest ||
                    std::abs(node.flourish.scaleY - 1) > kAtRest || node.flourish.alpha < 1 - kAtRest;
@@ -95,8 +94,8 @@ public:
         moved_ = {};
         for (const Places* before : before_) {
             const auto was = before->find(&node);
-            const QPointF moved = was != before->end() && !was->second.first.expired() ? place - was->second.second
-                                                                                       : QPointF();
+            const QPointF moved =
+                was != before->end() && !was->second.first.expired() ? place - was->second.second : QPointF();
             if (std::hypot(moved.x(), moved.y()) > std::hypot(moved_.x(), moved_.y()))
                 moved_ = moved;
         }
@@ -111,7 +110,8 @@ public:
     void draw(const stage::Art& art) override {
         Piece piece{node_, moved_, settling_, {}, {}, {}, false, false};
         if (const auto* text = std::get_if<stage::TextArt>(&art)) {
-            if (text->text.find_first_not_of(" \u00a0") == std::string::npos || opacity_ * text->color.alpha / 255 < kSeen)
+            if (text->text.find_first_not_of(" \u00a0") == std::string::npos ||
+                opacity_ * text->color.alpha / 255 < kSeen)
                 return;
             piece.shape = typeface_.outline(*text);
             piece.text = text->text;
@@ -139,7 +139,8 @@ public:
         } else {
             piece.shape.addRect(desktop::inkedReachOf(art));
             const auto* picture = std::get_if<stage::PictureArt>(&art);
-            piece.kind = picture != nullptr ? "picture " + std::filesystem::path(picture->file).stem().string() : "film";
+            piece.kind =
+                picture != nullptr ? "picture " + std::filesystem::path(picture->file).stem().string() : "film";
             piece.hides = opacity_ >= kSeen;
         }
         piece.shape = toStage_.map(piece.shape);

@@ -65,11 +65,31 @@ TEST(OnShow, FindsATextUnderADrawingOrAnotherTextAndNothingElse) {
     };
     const std::vector<Case> cases{
         {"on its own card", [&](Sheet& sheet) { sheet.panel(card, kCoral); }, false, true},
-        {"half under a pill", [&](Sheet& sheet) { sheet.panel({label.x + 20, label.y - 30, 200, 60}, kCoral); }, true},
-        {"beside a pill", [&](Sheet& sheet) { sheet.panel({label.x + 120, label.y - 30, 200, 60}, kCoral); }, false},
-        {"under another text", [&](Sheet& sheet) { sheet.text("Try again!", label + Point{60, 8}); }, true},
-        {"over another text", [&](Sheet& sheet) { sheet.text("Try again!", label + Point{60, 8}); }, true, true},
-        {"above another text", [&](Sheet& sheet) { sheet.text("Try again!", label + Point{0, 34}); }, false},
+        {"half under a pill",
+         [&](Sheet& sheet) {
+             sheet.panel({label.x + 20, label.y - 30, 200, 60}, kCoral);
+         },
+         true},
+        {"beside a pill",
+         [&](Sheet& sheet) {
+             sheet.panel({label.x + 120, label.y - 30, 200, 60}, kCoral);
+         },
+         false},
+        {"under another text",
+         [&](Sheet& sheet) {
+             sheet.text("Try again!", label + Point{60, 8});
+         },
+         true},
+        {"over another text",
+         [&](Sheet& sheet) {
+             sheet.text("Try again!", label + Point{60, 8});
+         },
+         true, true},
+        {"above another text",
+         [&](Sheet& sheet) {
+             sheet.text("Try again!", label + Point{0, 34});
+         },
+         false},
         {"under a shade", [&](Sheet& sheet) { sheet.panel(stage::kStageRect, kShade, true); }, false},
         {"hidden whole by what takes its place", [&](Sheet& sheet) { sheet.panel(card, kCoral); }, false},
         {"under a copy of itself", [&](Sheet& sheet) { sheet.text("Favorite color", label); }, false},
@@ -124,9 +144,15 @@ TEST(OnShow, HearsTwoLinesAtOnceButNotMusicAFilmOrTheSilenceAroundALine) {
     const std::vector<Case> cases{
         {"a question over a dialogue", line("I live in Lake Town.", spoken), line("Where does she live?", spoken),
          stage::SoundRole::speech, true},
-        {"a tune under a dialogue", line("I live in Lake Town.", spoken), {"tune", {}, 2000}, stage::SoundRole::music,
+        {"a tune under a dialogue",
+         line("I live in Lake Town.", spoken),
+         {"tune", {}, 2000},
+         stage::SoundRole::music,
          false},
-        {"a film under a dialogue", line("I live in Lake Town.", spoken), {"film", {}, 2000}, stage::SoundRole::film,
+        {"a film under a dialogue",
+         line("I live in Lake Town.", spoken),
+         {"film", {}, 2000},
+         stage::SoundRole::film,
          false},
         {"a line whose voice has not begun", line("Hello!", lateAndShort), line("Where does she live?", spoken),
          stage::SoundRole::speech, false},
@@ -156,7 +182,8 @@ protected:
         return [names = std::move(names)](Pilot& on) {
             std::vector<std::string> named;
             for (std::string& fault : textsCovered(on)) {
-                if (std::ranges::any_of(names, [&](const std::string& name) { return fault.find(name) != std::string::npos; }))
+                if (std::ranges::any_of(names,
+                                        [&](const std::string& name) { return fault.find(name) != std::string::npos; }))
                     named.push_back(std::move(fault));
             }
             return named;
