@@ -10,7 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
-#include <ranges>
+#include <span>
 
 namespace tests {
 namespace {
@@ -203,7 +203,8 @@ bool replaced(const std::vector<Piece>& pieces, std::size_t index) {
     constexpr double kSlack = 4;
     const Piece& text = pieces[index];
     const QRectF ink = text.shape.boundingRect();
-    return std::ranges::any_of(pieces | std::views::drop(index + 1), [&](const Piece& over) {
+    const auto later = pieces.begin() + static_cast<std::ptrdiff_t>(index) + 1;
+    return std::any_of(later, pieces.end(), [&](const Piece& over) {
         if (over.text.empty())
             return over.hides && over.shape.contains(ink);
         const QRectF box = over.shape.boundingRect();
@@ -260,8 +261,9 @@ void checkTextsCovered(Pilot& pilot, std::vector<std::string>& faults) {
         const Piece& text = pieces[index];
         if (text.text.empty())
             continue;
-        const auto later = pieces | std::views::drop(index + 1);
-        if (std::ranges::any_of(later, [&](const Piece& over) { return over.shade && meeting(text, over); }) ||
+        const std::span later(pieces.begin() + static_cast<std::ptrdiff_t>(index) + 1, pieces.end());
+        if (std::any_of(later.begin(), later.end(),
+                        [&](const Piece& over) { return over.shade && meeting(text, over); }) ||
             replaced(pieces, index))
             continue;
         for (const Piece& over : later) {
@@ -273,9 +275,9 @@ void checkTextsCovered(Pilot& pilot, std::vector<std::string>& faults) {
                                 (over.text.empty() ? "" : " cover each other"));
         }
     }
-    std::ranges::sort(found);
-    found.erase(std::ranges::unique(found).begin(), found.end());
-    std::ranges::move(found, std::back_inserter(faults));
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    faults.insert(faults.end(), found.begin(), found.end());
 }
 
 void checkVoicesAtOnce(Pilot& pilot, std::vector<std::string>& faults) {
