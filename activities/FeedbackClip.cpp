@@ -14,12 +14,25 @@ FeedbackClip::FeedbackClip(int endFrame, Rest rest, stage::Script ended) : Clip(
 
 std::unique_ptr<FeedbackClip> FeedbackClip::forQuestion(const stage::Clip& page, int endFrame, Rest rest,
                                                         stage::Script movePage) {
-    const auto startedOn = std::make_shared<int>();
-    auto feedback = std::make_unique<FeedbackClip>(endFrame, rest, [&page, startedOn, movePage = std::move(movePage)] {
-        if (page.currentFrame() == *startedOn)
+    struct Start {
+        int frame = 0;
+        bool waiting = false; // the page stood at its question
+    };
+    const auto start = std::make_shared<Start>();
+    auto feedback = std::make_unique<FeedbackClip>(endFrame, rest, [&page, start, movePage = std::move(movePage)] {
+        if (page.currentFrame() == start->frame)
             movePage();
     });
-    feedback->onFrame(kStartFrame, [&page, startedOn] { *startedOn = page.currentFrame(); });
+    feedback->onFrame(kStartFrame, [&page, start] { *start = {page.currentFrame(), !page.playing()}; });
+    // The play button that passes the question takes its feedback away too, so that no praise or "Try again" stands
+    // under the next question.
+    FeedbackClip& clip = *feedback;
+    for (int frame = kStartFrame + 1; frame < endFrame; ++frame) {
+        feedback->onFrame(frame, [&page, &clip, start, rest] {
+            if (start->waiting && page.currentFrame() != start->frame)
+                clip.gotoAndStop(rest == Rest::atStart ? 1 : clip.totalFrames());
+        });
+    }
     return feedback;
 }
 

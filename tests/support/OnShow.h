@@ -9,10 +9,16 @@ namespace tests {
 // Where a page shows its scenes: below its title and above its page bar.
 inline constexpr stage::Rect kStageBand{0, 54, 980, 446};
 
-// Each fault in a few words, as "the stage is bare".
+// Each fault in a few words, as "the stage is bare", with where it lies.
 std::vector<std::string> faultsOnShow(Pilot& pilot);
 
 // The checks that it makes, each adding what it finds.
 void checkBareStage(Pilot& pilot, std::vector<std::string>& faults);
+// A text that can be seen, partly under another text, a picture, a bubble or a card drawn over it. Letters count by
+// their own ink, not by the box they are set in; a text that lies under a shade, as a message's, is left aside.
+void checkTextsCovered(Pilot& pilot, std::vector<std::string>& faults);
+// Two spoken lines that sound at once, counted from the first sound of each to its last, however low the mixer has
+// turned one of them. A film's own sound track, music and jingles are no speech.
+void checkVoicesAtOnce(Pilot& pilot, std::vector<std::string>& faults);
 
 } // namespace tests

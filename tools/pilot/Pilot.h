@@ -97,7 +97,7 @@ public:
     Wire& wire() { return wire_; }
 
     VirtualClock clock;
-    VirtualSound sound;
+    VirtualSound sound{&clock};
     VirtualStorage storage;
     VirtualWindow window;
     VirtualDebugOutput debug;

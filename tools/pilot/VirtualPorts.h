@@ -3,6 +3,7 @@
 
 #include "stage/Ports.h"
 
+#include <cmath>
 #include <map>
 
 namespace tools {
@@ -31,7 +32,10 @@ public:
         double offsetMs;
         bool loop;
         double volume;
+        double startedMs; // by the clock, or 0 without one
     };
+    // With a clock, it knows how far each channel has played.
+    explicit VirtualSound(const VirtualClock* clock = nullptr) : clock_(clock) {}
     std::vector<stage::Sound> started; // not counting a sound that goes on after a pause
     std::map<stage::ChannelId, Channel> channels;
 
@@ -40,12 +44,19 @@ public:
         if (channel > newest_)
             started.push_back(sound);
         newest_ = std::max(newest_, channel);
-        channels[channel] = {sound, offsetMs, loop, volume};
+        channels[channel] = {sound, offsetMs, loop, volume, clock_ != nullptr ? clock_->now : 0};
     }
     void setVolume(stage::ChannelId channel, double volume) override { channels.at(channel).volume = volume; }
     void stop(stage::ChannelId channel) override { channels.erase(channel); }
 
+    // Where the channel is in its sound now; a loop counts from its start again.
+    double positionMs(const Channel& channel) const {
+        const double played = channel.offsetMs + (clock_ != nullptr ? clock_->now - channel.startedMs : 0);
+        return channel.loop && channel.sound.lengthMs > 0 ? std::fmod(played, channel.sound.lengthMs) : played;
+    }
+
 private:
+    const VirtualClock* clock_;
     stage::ChannelId newest_ = 0;
 };
 
