@@ -28,6 +28,20 @@ void flail(Pilot& pilot, int actions, std::uint32_t seed, stage::Rect area) {
     }
 }
 
+void passByPlay(Pilot& pilot, const std::string& path, const std::function<void()>& afterEach) {
+    constexpr double kMostMs = 5 * 60 * 1000;
+    const double end = pilot.clock.now + kMostMs;
+    while (pilot.documentPath() == path && pilot.clock.now < end) {
+        for (const char* button : {"btnPlay", "btn_start", "btn_play", "exitGame", "play_btn"}) {
+            if (stage::Node* found = pilot.find(button); found != nullptr && found->shown())
+                pilot.click(*found);
+        }
+        pilot.runFrames(2);
+        if (pilot.documentPath() == path)
+            afterEach();
+    }
+}
+
 void expectPageFinishes(Pilot& pilot, const std::string& path) {
     const shell::PageCode code = shell::PageCode::parse(path.substr(path.find('/') + 1)).value();
     if (pilot.documentPath() == path)

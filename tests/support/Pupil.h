@@ -16,6 +16,12 @@ inline constexpr stage::Rect kPlayArea{0, 55, 980, 440};
 // Clicks and drags at random places and moments, until it has done so that often or the document is left.
 void flail(Pilot& pilot, int actions, std::uint32_t seed, stage::Rect area = kPlayArea);
 
+// Presses the play button whenever it shows, and starts a game and leaves it at once by its exit button, until the
+// page `path` is left or five minutes have passed, with `afterEach` after each step on it. A page that waits for its
+// answer, as a listening hunt does, stays.
+void passByPlay(
+    Pilot& pilot, const std::string& path, const std::function<void()>& afterEach = [] {});
+
 // Solves the lesson page `path` if it is still on show. The page must then have reported its time exactly once
 // since the pilot began, and the shell must have gone on to what follows it.
 void expectPageFinishes(Pilot& pilot, const std::string& path);

@@ -86,21 +86,12 @@ std::vector<std::string> activityPages() {
     return paths;
 }
 
-// Until the page is left, or for five minutes: it presses the play button whenever it shows, and starts a game and
-// leaves it at once by its exit button. A page that waits for its answer, as a listening hunt does, stays.
+// What a pupil meets who only presses the play button, and leaves each game at once.
 Witness passByPlayAlone(Pilot& pilot, const std::string& path) {
     pilot.open(path);
     pilot.heard();
     Witness witness;
-    for (int step = 0; step < 3600 && pilot.documentPath() == path; ++step) {
-        for (const char* button : {"btnPlay", "btn_start", "btn_play", "exitGame", "play_btn"}) {
-            if (stage::Node* found = pilot.find(button); found != nullptr && found->shown())
-                pilot.click(*found);
-        }
-        pilot.runFrames(2);
-        if (pilot.documentPath() == path)
-            witness.take(pilot);
-    }
+    passByPlay(pilot, path, [&] { witness.take(pilot); });
     return witness;
 }
 

@@ -79,20 +79,6 @@ private:
     std::vector<std::string> closed_;
 };
 
-// Presses the play button whenever it shows, and starts a game and leaves it at once by its exit button, until the
-// page is left or five minutes have passed. A page that waits for its answer, as a listening hunt does, stays.
-void passByPlay(Pilot& pilot, const std::string& path) {
-    constexpr double kMostMs = 5 * 60 * 1000;
-    const double end = pilot.clock.now + kMostMs;
-    while (pilot.documentPath() == path && pilot.clock.now < end) {
-        for (const char* button : {"btnPlay", "btn_start", "btn_play", "exitGame", "play_btn"}) {
-            if (stage::Node* found = pilot.find(button); found != nullptr && found->shown())
-                pilot.click(*found);
-        }
-        pilot.runFrames(2);
-    }
-}
-
 // Plays the document as a pupil would while every request is lost, and stays a while with the message that says so.
 void solveWithThePlatformGone(Pilot& pilot) {
     constexpr double kReadingSeconds = 3;
