@@ -199,6 +199,8 @@ void BounceClip::showInfo(const std::string& message) {
 void BounceClip::showMess(int face) {
     off(Event::frame, kStepHandler);
     auto& panel = get<Clip>("mess_mc");
+    if (face == kResultsFace && scene_)
+        scene_->quietCaps();
     panel.visible = true;
     panel.gotoAndStop(face);
 }

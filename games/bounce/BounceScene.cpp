@@ -44,7 +44,7 @@ void DistantStrip::follow(double travelled) {
 
 BounceScene::BounceScene(Clip& game, const Makers& makers, const BounceScript& script)
     : game_(game), script_(script), hero_(game.get<Clip>("hero")), lives_(game.get<Clip>("life_mc")),
-      ground_(game.get("ground_mc")), floatingScore_(game.get("score_mc")),
+      ground_(game.get("ground_mc")), hint_(ground_.get("hint")), floatingScore_(game.get("score_mc")),
       scoreText_(game.get<stage::TextField>("txt_score")), strips_(game.all<DistantStrip>()) {
     const auto addHidden = [&game](const stage::Maker& make) -> Node& {
         Node& added = game.insert(0, make());
@@ -56,6 +56,17 @@ BounceScene::BounceScene(Clip& game, const Makers& makers, const BounceScript& s
     for (std::size_t index = 0; index < BounceWorld::kBirds; ++index)
         birds_.push_back(&dynamic_cast<Clip&>(addHidden(makers.bird)));
     game.get("bg_mc").moveToIndex(0);
+    // Each cap's word is written on a copy of its mushroom that shows nothing else, above every mushroom and bird, so
+    // that a neighbour's cap never hides it.
+    const std::size_t above = 1 + mushrooms_.size() + birds_.size();
+    for (std::size_t index = 0; index < mushrooms_.size(); ++index) {
+        mushrooms_[index]->get("word").remove();
+        Node& copy = game.insert(above + index, makers.mushrooms[index % makers.mushrooms.size()]());
+        for (const auto& part : copy.children())
+            part->visible = part->name == "word";
+        copy.visible = false;
+        words_.push_back(&copy);
+    }
 
     const Node& mushroom = *mushrooms_.front();
     layout_ = {.floor = game.toStage().unmap({0, stage::kStageRect.bottom()}).y,
@@ -71,6 +82,7 @@ void BounceScene::begin(const BounceWorld& world) {
     hero_.gotoAndStop(1);
     for (std::size_t index = 0; index < mushrooms_.size(); ++index) {
         mushrooms_[index]->visible = true;
+        words_[index]->visible = true;
         mushrooms_[index]->y = layout_.floor;
         spinCoin(index);
         nameSize(index, world);
@@ -83,6 +95,8 @@ void BounceScene::begin(const BounceWorld& world) {
 void BounceScene::show(const BounceWorld& world) {
     hero_.moveTo(world.hero.at);
     ground_.x = kGroundX - world.travelled;
+    // The sign that says how to go has said it once the rabbit goes, and leaves the way to what is won on it.
+    hint_.visible = world.travelled <= 0;
     floatingScore_.x = floatingScoreAt_ - world.travelled;
     for (DistantStrip* strip : strips_)
         strip->follow(world.travelled);
@@ -91,6 +105,11 @@ void BounceScene::show(const BounceWorld& world) {
         mushrooms_[index]->x = mushroom.x;
         mushrooms_[index]->setScale(mushroom.scale);
         mushrooms_[index]->get("coin").visible = mushroom.hasCoin;
+        words_[index]->moveTo(mushrooms_[index]->position());
+        words_[index]->setScale(mushroom.scale);
+        // A cap that the rabbit has left behind has nothing more to say.
+        if (world.capBox(mushroom).right() < world.hero.at.x)
+            words_[index]->get("word").visible = false;
     }
     for (std::size_t index = 0; index < birds_.size(); ++index) {
         const BounceWorld::Bird& bird = world.birds.at(index);
@@ -100,6 +119,11 @@ void BounceScene::show(const BounceWorld& world) {
     }
     lives_.gotoAndStop(lives_.totalFrames() - world.lives);
     scoreText_.setText(script_.scoreWord + std::to_string(world.score));
+}
+
+void BounceScene::quietCaps() {
+    for (Node* words : words_)
+        words->get("word").visible = false;
 }
 
 void BounceScene::measurePoses(BounceWorld& world) const {
@@ -114,6 +138,8 @@ void BounceScene::act(const BounceWorld::Happening& happening, const BounceWorld
     Node& mushroom = *mushrooms_.at(happening.mushroom);
     switch (happening.kind) {
     case Kind::bounce:
+        // Its word has been read once the rabbit is on it, and would lie under its feet.
+        words_.at(happening.mushroom)->get("word").visible = false;
         leap();
         tweens.start(mushroom,
                      {.seconds = kSquashSeconds, .to = {{&mushroom.y, layout_.floor, {layout_.floor + kSquashDepth}}}});
@@ -177,7 +203,9 @@ void BounceScene::nameSize(std::size_t mushroom, const BounceWorld& world) {
     const double scale = world.mushrooms.at(mushroom).scale;
     const auto& words = script_.capWords;
     const std::string& word = scale < kSmallBelow ? words.small : scale >= kBigFrom ? words.big : std::string();
-    mushrooms_[mushroom]->get<stage::TextField>("word").setText(word);
+    auto& text = words_[mushroom]->get<stage::TextField>("word");
+    text.setText(word);
+    text.visible = true;
 }
 
 void BounceScene::floatScore(int points, Point from, const BounceWorld& world) {

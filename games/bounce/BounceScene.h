@@ -32,6 +32,8 @@ public:
 
     void begin(const BounceWorld& world);
     void show(const BounceWorld& world);
+    // The caps say nothing more once the results come over them.
+    void quietCaps();
     // The spin and the squash are tweens, and the hit boxes follow them.
     void measurePoses(BounceWorld& world) const;
     void act(const BounceWorld::Happening& happening, const BounceWorld& world);
@@ -53,10 +55,12 @@ private:
     stage::Clip& hero_;
     stage::Clip& lives_;
     stage::Node& ground_;
+    stage::Node& hint_;
     stage::Node& floatingScore_;
     stage::TextField& scoreText_;
     std::vector<DistantStrip*> strips_;
     std::vector<stage::Node*> mushrooms_;
+    std::vector<stage::Node*> words_; // the copies that write on the caps
     std::vector<stage::Clip*> birds_;
     BounceWorld::Layout layout_;
     double floatingScoreAt_ = 0; // its x plus the way travelled, so that it scrolls with the world

@@ -51,6 +51,21 @@ std::unique_ptr<stage::Clip> SideRunner::makeHeroBody() {
     return body;
 }
 
+void SideRunner::onStart() {
+    y_pos_ = 0;
+    showThings(true);
+}
+
+// Once a game is over its things are gone, and their words with them, before its message and results come.
+void SideRunner::onEnd() {
+    showThings(false);
+}
+
+void SideRunner::showThings(bool shown) {
+    for (const Strip& strip : kGoodStrips)
+        get(strip.instance).visible = shown;
+}
+
 void SideRunner::step() {
     const double pointerY = stage().pointer().y;
     if (hero().enabled && kBand.steers(y_pos_, pointerY))
@@ -59,8 +74,10 @@ void SideRunner::step() {
 
     for (const Strip& strip : kGoodStrips) {
         strip.scroll(*this, kGoodSpeed);
-        if (strip.takeHit(*this, heroBox()) != 0)
+        if (const int object = strip.takeHit(*this, heroBox()); object != 0) {
+            endTakenWords(get(strip.instance).get(strip.markStem + std::to_string(object)));
             addBonus();
+        }
     }
     kBadStrip.scroll(*this, speed);
     if (const int object = kBadStrip.takeHit(*this, heroBox()); object != 0) {
@@ -69,6 +86,19 @@ void SideRunner::step() {
             jump();
     }
     scrollTrail({-speed, 0});
+}
+
+// The words of a thing taken stand in one place, so those of the one taken before go.
+void SideRunner::endTakenWords(const stage::Node& taken) {
+    for (const Strip& strip : kGoodStrips) {
+        const stage::Node& row = get(strip.instance);
+        for (int number = 1; number <= strip.objects; ++number) {
+            const auto& mark = row.get<Clip>(strip.markStem + std::to_string(number));
+            auto* words = mark.find<Clip>("words");
+            if (&mark != &taken && words != nullptr)
+                words->gotoAndStop(words->totalFrames());
+        }
+    }
 }
 
 void SideRunner::addBonus() {

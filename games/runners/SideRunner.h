@@ -19,8 +19,11 @@ public:
 
 private:
     std::unique_ptr<Clip> makeHeroBody();
-    void onStart() override { y_pos_ = 0; }
+    void onStart() override;
+    void onEnd() override;
+    void showThings(bool shown);
     void step() override;
+    void endTakenWords(const stage::Node& taken);
     void addBonus();
 
     double y_pos_ = 0; // the pointer's, a frame ago
