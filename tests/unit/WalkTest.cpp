@@ -114,9 +114,8 @@ void walk(Pilot& pilot, const std::string& path, Way way) {
 }
 
 // The documents on which a text still meets something drawn over it: a word that a game's things carry under its
-// clock, hero or buttons, a reward that flies over the words for a frame, a demo's hand on its letter, a line drawn
-// over a bubble. They are not mended yet. Until they are, the walk holds them to every check but that one, and says
-// so when one of them no longer needs it.
+// clock, hero or buttons. They are not mended yet. Until they are, the walk holds them to every check but that one,
+// and says so when one of them no longer needs it.
 const std::set<std::string> kTextsStillCovered{"U4/L2P7", "U4/L4P7", "U4/L5P7"};
 
 bool coversAText(const std::string& fault) {
