@@ -22,6 +22,8 @@ constexpr double kComputerTrayX = 710;
 constexpr double kTrayTop = 180;
 constexpr double kTrayStep = 70;
 constexpr double kGlideHomeSeconds = 0.2;
+// From a cell's middle to that of the winning X on it, which clears the word at the foot of the cell.
+constexpr double kWinningPieceRise = -16;
 
 constexpr int kMatchFrame = 6;
 // The frames of the parts.
@@ -216,6 +218,8 @@ void TicTacToeClip::stopDragCurrentObjectCPU(Clip& piece, std::size_t number) {
     }
     board_.put(*cell, Mark::x);
     if (board_.checkWin(Mark::x)) {
+        // The winning X stays in sight, but where a mark stands, above the cell's word rather than where it was let go.
+        piece.moveTo(placeOfCell(*cell) + Point{0, kWinningPieceRise});
         showResult(Outcome::win, verdicts_.win, "win");
         return;
     }

@@ -100,11 +100,9 @@ void walk(Pilot& pilot, const std::string& path, Way way) {
 }
 
 // The documents on which a text still meets something drawn over it: a word that a game's things carry under its
-// clock, hero or buttons, a reward that flies over the words for a frame, a demo's hand on its letter, a line drawn
-// over a bubble. They are not mended yet. Until they are, the walk holds them to every check but that one, and says
-// so when one of them no longer needs it.
-const std::set<std::string> kTextsStillCovered{"U4/L2P3", "U4/L2P7", "U4/L3P7", "U4/L4P4",
-                                               "U4/L5P7", "U4/L6P7", "U4/L7P7", "U4/L8P3"};
+// clock, its hero, its buttons or another row of things. They are not mended yet. Until they are, the walk holds them
+// to every check but that one, and says so when one of them no longer needs it.
+const std::set<std::string> kTextsStillCovered{"U4/L2P7", "U4/L5P7"};
 
 bool coversAText(const std::string& fault) {
     return fault.find(" is under ") != std::string::npos || fault.find(" cover each other") != std::string::npos;
