@@ -14,6 +14,8 @@ constexpr Strip kGoodStrips[] = {{"colisiones", "objeto", "e", 7, -1200, 850},
                                  {"colisiones2", "objeto", "e", 7, -1200, 1900},
                                  {"colisiones3", "objeto", "e", 7, -1200, 3000}};
 constexpr Strip kBadStrip{"colisionesBad", "bad", "mono", 5, -1100, 2600};
+constexpr const char* kWordsSuffix = "_words";
+constexpr const char* kWordStem = "w";
 constexpr double kGoodSpeed = 20;
 constexpr int kBoostObject = 4;
 constexpr int kBonusPoints = 10;
@@ -62,8 +64,24 @@ void SideRunner::onEnd() {
 }
 
 void SideRunner::showThings(bool shown) {
-    for (const Strip& strip : kGoodStrips)
+    for (const Strip& strip : kGoodStrips) {
         get(strip.instance).visible = shown;
+        if (stage::Node* words = find(std::string(strip.instance) + kWordsSuffix))
+            words->visible = shown;
+    }
+}
+
+// A strip's words, on their layer above every strip, go with it, and each goes once its thing is taken.
+void SideRunner::followWithWords(const Strip& strip) {
+    auto* words = find(std::string(strip.instance) + kWordsSuffix);
+    if (words == nullptr)
+        return;
+    const stage::Node& row = get(strip.instance);
+    words->x = row.x;
+    for (int number = 1; number <= strip.objects; ++number) {
+        if (auto* word = words->find<Clip>(kWordStem + std::to_string(number)))
+            word->gotoAndStop(row.get<Clip>(strip.markStem + std::to_string(number)).currentFrame());
+    }
 }
 
 void SideRunner::step() {
@@ -78,6 +96,7 @@ void SideRunner::step() {
             endTakenWords(get(strip.instance).get(strip.markStem + std::to_string(object)));
             addBonus();
         }
+        followWithWords(strip);
     }
     kBadStrip.scroll(*this, speed);
     if (const int object = kBadStrip.takeHit(*this, heroBox()); object != 0) {
