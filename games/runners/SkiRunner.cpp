@@ -4,6 +4,7 @@
 #include "stage/TextField.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace games {
 namespace {
@@ -89,6 +90,7 @@ void SkiRunner::step() {
         if (object->y > kStageRect.height + kObjectGap)
             restart_object(*object);
     }
+    showMonths();
     scrollTrail({0, speed});
     scrollSlope();
     setSkiVolume(!hero().enabled ? skiVolume_ * kSkiFade : jump_now() ? 0 : kSkiVolume);
@@ -105,6 +107,29 @@ void SkiRunner::followPointer() {
     Node& body = hero().get("hero_all");
     stage().tweens().start(body, {.seconds = kLeanSeconds, .to = {{&body.rotation, lean}}});
     x_pos_ = pointerX;
+}
+
+// A month's card comes in from under the things along the top, may pass under the skier and leaves by the buttons at
+// the foot, so its name is written only while the card meets none of them.
+void SkiRunner::showMonths() {
+    std::vector<stage::Rect> over{hero().bounds()};
+    for (const char* instance : {"exitGame", "life_mc", "btn_back", "btn_screen", "btn_sound"}) {
+        if (const Node* node = find(instance); node != nullptr && node->shown())
+            over.push_back(node->bounds());
+    }
+    // The clock and the points are known by their texts, and drawn whole around them.
+    for (const char* text : {"txt_time", "puntaje_txt"}) {
+        if (const Node* node = find(text); node != nullptr && node->parent() != nullptr && node->parent()->shown())
+            over.push_back(node->parent()->bounds());
+    }
+    for (Clip* object : objects()) {
+        if (auto* month = object->find("month")) {
+            const stage::Rect card = object->bounds();
+            month->visible = std::none_of(over.begin(), over.end(), [&card](const stage::Rect& thing) {
+                return thing.intersects(card);
+            });
+        }
+    }
 }
 
 void SkiRunner::restart_object(Clip& object) {

@@ -25,6 +25,7 @@ private:
     void restart_object(Clip& object) override;
 
     void followPointer();
+    void showMonths();
     void hit(Clip& object);
     void collect(Clip& object);
     void crash(const Clip& object);

@@ -99,10 +99,10 @@ void walk(Pilot& pilot, const std::string& path, Way way) {
     }
 }
 
-// The documents on which a text still meets something drawn over it: a word that a game's things carry under its
-// clock, its hero, its buttons or another row of things. They are not mended yet. Until they are, the walk holds them
-// to every check but that one, and says so when one of them no longer needs it.
-const std::set<std::string> kTextsStillCovered{"U4/L2P7"};
+// The documents on which a text still meets something drawn over it, such as a word that a game's things carry under
+// its clock, its hero, its buttons or another row of things; none is left. Until one listed here is mended, the walk
+// holds it to every check but that one, and says so when it no longer needs it.
+const std::set<std::string> kTextsStillCovered{};
 
 bool coversAText(const std::string& fault) {
     return fault.find(" is under ") != std::string::npos || fault.find(" cover each other") != std::string::npos;
