@@ -99,15 +99,6 @@ void walk(Pilot& pilot, const std::string& path, Way way) {
     }
 }
 
-// The documents on which a text still meets something drawn over it, such as a word that a game's things carry under
-// its clock, its hero, its buttons or another row of things; none is left. Until one listed here is mended, the walk
-// holds it to every check but that one, and says so when it no longer needs it.
-const std::set<std::string> kTextsStillCovered{};
-
-bool coversAText(const std::string& fault) {
-    return fault.find(" is under ") != std::string::npos || fault.find(" cover each other") != std::string::npos;
-}
-
 class Walk : public testing::TestWithParam<std::string> {};
 
 INSTANTIATE_TEST_SUITE_P(Unit, Walk, testing::ValuesIn(tools::documentPaths(desktop::dataFolder())), documentName);
@@ -115,8 +106,6 @@ INSTANTIATE_TEST_SUITE_P(Unit, Walk, testing::ValuesIn(tools::documentPaths(desk
 TEST_P(Walk, ShowsNothingWrongOnAnyWay) {
     const std::string& path = GetParam();
     const bool lessonPage = shell::PageCode::parse(documentName({path, 0})).has_value();
-    const bool stillCovered = kTextsStillCovered.contains(path);
-    bool covered = false;
     std::string kind;
     for (const Way way : {Way::solved, Way::wrongFirst, Way::passedByPlay, Way::platformGone}) {
         if ((way == Way::wrongFirst && !takesWrongAnswers(kind)) || (way == Way::passedByPlay && !lessonPage))
@@ -132,12 +121,8 @@ TEST_P(Walk, ShowsNothingWrongOnAnyWay) {
         };
         walk(pilot, path, way);
         pilot.afterStep = [] {};
-        std::vector<std::string> faults = findings.all();
-        if (stillCovered)
-            covered |= std::erase_if(faults, coversAText) > 0;
-        EXPECT_THAT(faults, testing::IsEmpty()) << path << ", " << nameOf(way);
+        EXPECT_THAT(findings.all(), testing::IsEmpty()) << path << ", " << nameOf(way);
     }
-    EXPECT_EQ(covered, stillCovered) << path << " covers no text now: take it off the list of those still covered";
 }
 
 TEST(Walk, SeesAStageBareOfAllButTheTitleAndThePageBar) {
