@@ -125,9 +125,8 @@ void SkiRunner::showMonths() {
     for (Clip* object : objects()) {
         if (auto* month = object->find("month")) {
             const stage::Rect card = object->bounds();
-            month->visible = std::none_of(over.begin(), over.end(), [&card](const stage::Rect& thing) {
-                return thing.intersects(card);
-            });
+            month->visible = std::none_of(over.begin(), over.end(),
+                                          [&card](const stage::Rect& thing) { return thing.intersects(card); });
         }
     }
 }
