@@ -78,6 +78,14 @@ public:
         pilot.click(name);
     }
 
+    // Both log in as the demo pupil, the window by its keys.
+    void logIn() {
+        pilot.run(1);
+        click("login_btn");
+        window.keys({"d", "e", "m", "o", "Tab", "d", "e", "m", "o", "Return"});
+        pilot.logIn();
+    }
+
     // All that the program has written to its debug output, once that holds this line.
     std::string debugOutputUpTo(const std::string& line) {
         std::string written;
@@ -167,10 +175,7 @@ TEST(RealWindow, TheWindowsCloseButtonAsksOnAMenuAndClosesTheSession) {
     const tools::StandinProcess platform(tools::RealWindow::platformPort());
     Twins twins;
     twins.window.start();
-    twins.pilot.run(1);
-    twins.click("login_btn");
-    twins.window.keys({"d", "e", "m", "o", "Tab", "d", "e", "m", "o", "Return"});
-    twins.pilot.logIn();
+    twins.logIn();
     twins.await("btn_unidad"); // the window too is on the main menu, its login answered
     const auto closeBoth = [&twins] {
         twins.window.close();
@@ -204,10 +209,7 @@ TEST(RealWindow, NoWayOutLosesAQuizsAnswersAndTheTerminalStaysQuiet) {
     Twins twins;
     twins.window.start();
     twins.window.resize({980, 560}); // the colors of thin rims agree only at the pilot's own size
-    twins.pilot.run(1);
-    twins.click("login_btn");
-    twins.window.keys({"d", "e", "m", "o", "Tab", "d", "e", "m", "o", "Return"});
-    twins.pilot.logIn();
+    twins.logIn();
     twins.await("btn_unidad");
     twins.click("btn_unidad");
     twins.click("btn_quiz2");
@@ -262,10 +264,7 @@ TEST(RealWindow, AGamesFullScreenEndsWithEscapeAndWithThePage) {
     const tools::StandinProcess platform(tools::RealWindow::platformPort());
     Twins twins;
     twins.window.start();
-    twins.pilot.run(1);
-    twins.click("login_btn");
-    twins.window.keys({"d", "e", "m", "o", "Tab", "d", "e", "m", "o", "Return"});
-    twins.pilot.logIn();
+    twins.logIn();
     for (const char* button : {"btn_unidad", "btn_leccion2", "btn_p7"})
         twins.click(button);
     twins.window.overhearFullScreen();
