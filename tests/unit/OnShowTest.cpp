@@ -300,5 +300,41 @@ TEST_P(TwoVoices, TheDialoguePlaysOnBeneathThePagesVoice) {
     }
 }
 
+// For the quickest pupil, the page's opening words and its first question fit into the silence before the dialogue's
+// lines or between them.
+TEST_P(TwoVoices, TheOpeningAndTheFirstQuestionComeWhileTheDialogueIsSilent) {
+    Pilot pilot;
+    pilot.open(GetParam());
+    std::vector<std::string> pageLines; // as they are first heard
+    std::set<std::string> overDialogue;
+    pilot.afterStep = [&] {
+        std::vector<std::string> page;
+        bool dialogueTalks = false;
+        for (const auto& [id, channel] : pilot.sound.channels) {
+            const std::string& mouth = channel.sound.mouth;
+            const double step = pilot.sound.positionMs(channel) * 24 / 1000;
+            const std::size_t first = mouth.find_first_not_of('0');
+            if (channel.sound.text.empty() || first == std::string::npos || step < static_cast<double>(first) ||
+                step >= static_cast<double>(mouth.find_last_not_of('0') + 1))
+                continue;
+            const auto role = pilot.stage().mixer().roleOf(id);
+            dialogueTalks = dialogueTalks || role == stage::SoundRole::dialogue;
+            if (role == stage::SoundRole::speech)
+                page.push_back(channel.sound.text);
+        }
+        for (const std::string& line : page) {
+            if (std::ranges::find(pageLines, line) == pageLines.end())
+                pageLines.push_back(line);
+            if (dialogueTalks)
+                overDialogue.insert(line);
+        }
+    };
+    tools::solve(pilot);
+    pilot.afterStep = [] {};
+    ASSERT_GE(pageLines.size(), 2U);
+    EXPECT_FALSE(overDialogue.contains(pageLines[0])) << pageLines[0];
+    EXPECT_FALSE(overDialogue.contains(pageLines[1])) << pageLines[1];
+}
+
 } // namespace
 } // namespace tests
