@@ -5,6 +5,7 @@
 #include "tests/quiz/Taking.h"
 #include "tools/content/ContentCheck.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -367,6 +368,53 @@ TEST(TypedPage, AQuestionStaysOpenUntilItIsRightAndThenMovesOnOnce) {
 
     expectPageFinishes(pilot, "U4/L8P6");
     EXPECT_THAT(pilot.wire().sent("registraEvaluacion"), testing::IsEmpty());
+}
+
+// What a figure wears, by its pictures and their colors: its face and hands, which change as it talks and moves, aside.
+std::set<std::pair<std::string, std::uint32_t>> dressOf(stage::Node& figure) {
+    struct Dress : stage::Canvas {
+        std::set<std::pair<std::string, std::uint32_t>> worn;
+
+        void draw(const stage::Art& art) override {
+            if (const auto* picture = std::get_if<stage::PictureArt>(&art)) {
+                const std::string part = std::filesystem::path(picture->file).stem().string();
+                const stage::Color dye = picture->dye;
+                if (!part.starts_with("eyes-") && !part.starts_with("mouth-") && !part.starts_with("hand-"))
+                    worn.insert({part, (std::uint32_t{dye.red} << 24) | (std::uint32_t{dye.green} << 16) |
+                                           (std::uint32_t{dye.blue} << 8) | dye.alpha});
+            }
+        }
+    } dress;
+    figure.visit([&](stage::Node& node) { node.draw(dress); });
+    return dress.worn;
+}
+
+// Nico and Mía come out of the dialogue for the page's ending, whether the pupil answered or passed it by play.
+TEST(TypedPage, L8P6EndsWithNicoDressedAsInTheDialogue) {
+    constexpr int kEnding = 250;
+    Pilot pilot;
+    pilot.open("U4/L8P6");
+    pilot.runUntil([&] { return pilot.find("video1.boy3") != nullptr; });
+    const auto inDialogue = dressOf(pilot.get("video1.boy3"));
+    ASSERT_THAT(inDialogue, testing::Contains(testing::Key("jacket")));
+
+    for (const bool byPlay : {false, true}) {
+        Pilot ending;
+        ending.open("U4/L8P6");
+        std::optional<std::set<std::pair<std::string, std::uint32_t>>> atTheEnd;
+        const auto look = [&] {
+            if (!atTheEnd && ending.documentPath() == "U4/L8P6" && ending.document()->currentFrame() >= kEnding)
+                atTheEnd = dressOf(ending.get("boy3"));
+        };
+        if (byPlay) {
+            passByPlay(ending, "U4/L8P6", look);
+        } else {
+            ending.afterStep = look;
+            tools::solve(ending);
+        }
+        ASSERT_TRUE(atTheEnd.has_value()) << (byPlay ? "by play" : "solved");
+        EXPECT_EQ(*atTheEnd, inDialogue) << (byPlay ? "by play" : "solved");
+    }
 }
 
 TEST(TypedPage, EnterChecksNothingAndARightAnswerTakesNoMoreKeys) {
