@@ -1,5 +1,6 @@
 #include "activities/OptionClip.h"
 #include "tests/support/Pupil.h"
+#include "tools/content/ContentCheck.h"
 
 namespace tests {
 namespace {
@@ -27,7 +28,8 @@ public:
 
     // Runs until a question takes answers, and its options have all come in.
     void awaitQuestion() {
-        runUntil([this] { return std::ranges::any_of(options(kRight), &OptionClip::enabled); }, 30);
+        const auto open = [](const OptionClip* option) { return option->enabled && !option->tried(); };
+        runUntil([&] { return std::ranges::any_of(options(kRight), open); }, 30);
         run(1);
     }
 
@@ -231,24 +233,64 @@ TEST(LabelChainPage, FeedbackStopsTheQuestionAndTheBlockerIsOffForTheNext) {
     EXPECT_EQ(pupil.frameOf("bloqueaBotones_mc"), 1);
 }
 
-// A thing found counts once, and clicked again it says and shows nothing new: no praise, no sound, no answer part.
-TEST(FindAllPages, ARightOptionCountsOnceAndSaysNothingNewWhenClickedAgain) {
-    for (const char* path : {"U4/L3P3", "U4/L8P4", "U4/L3P4", "U4/L2P4"}) {
+std::vector<std::string> soundsOf(const std::vector<stage::Sound>& sounds) {
+    std::vector<std::string> names;
+    for (const stage::Sound& sound : sounds)
+        names.push_back(sound.name);
+    return names;
+}
+
+// A thing found plays its answer part again, and its sound, each time it is clicked again; it counts once.
+TEST(FindAllPages, AFoundRightOptionPlaysAgainButCountsOnce) {
+    for (const auto& [path, sound] : {std::pair{"U4/L3P3", "pop"}, {"U4/L8P4", "pop"}, {"U4/L3P4", "pop"},
+                                      {"U4/L2P4", "right"}}) {
         SCOPED_TRACE(path);
         Answering pupil(path);
         pupil.awaitQuestion();
         OptionClip& found = *pupil.options(kRight).front();
-        pupil.choose(kRight);
+        pupil.click(found);
         pupil.run(2);
         const int rest = found.currentFrame();
         for (int click = 0; click < 2; ++click) {
             pupil.heard();
             pupil.click(found);
-            pupil.run(1);
-            EXPECT_THAT(pupil.heard(), IsEmpty());
-            EXPECT_EQ(found.currentFrame(), rest);
+            pupil.runFrames(1);
+            EXPECT_THAT(soundsOf(pupil.heard()), Contains(sound));
+            EXPECT_LT(found.currentFrame(), rest);
+            EXPECT_TRUE(found.playing());
+            pupil.run(2);
         }
         EXPECT_EQ(pupil.frameOf("avanza"), 2);
+    }
+}
+
+// Clicked again while its praise plays, a right answer is praised again from the start, and the page still moves on
+// once, with one star.
+TEST(QuestionPages, ARightAnswerClickedAgainIsPraisedAgainAndCountsOnce) {
+    const struct {
+        std::string path;
+        int nextWait;
+        std::string reward{};
+    } pages[] = {{"U4/L1P4", 248, "estrellas_mc"}, {"U4/L5P4", 300}, {"U4/L1P6", 157}};
+    for (const auto& [path, nextWait, reward] : pages) {
+        SCOPED_TRACE(path);
+        Answering pupil(path);
+        pupil.awaitQuestion();
+        const int wait = pupil.frame();
+        OptionClip& right = *pupil.options(kRight).front();
+        pupil.heard();
+        pupil.click(right);
+        pupil.runFrames(1);
+        const auto praise = testing::ElementsAre(testing::Truly(tools::Praise::inWords));
+        ASSERT_THAT(linesHeard(pupil), praise);
+        pupil.runFrames(10);
+        ASSERT_EQ(pupil.frame(), wait);
+        pupil.click(right);
+        pupil.runFrames(1);
+        EXPECT_THAT(linesHeard(pupil), praise);
+        pupil.awaitQuestion();
+        EXPECT_EQ(pupil.frame(), nextWait);
+        EXPECT_TRUE(reward.empty() || pupil.frameOf(reward) == 2);
     }
 }
 
