@@ -2,6 +2,10 @@
 
 #include "activities/ClickBlocker.h"
 #include "activities/ClipActions.h"
+#include "activities/ClipKinds.h"
+
+#include <memory>
+#include <utility>
 
 namespace activities {
 
@@ -21,21 +25,26 @@ OptionClip::Actions OneRightOptionPage::actionsOf(const Question& question, cons
     if (!question.isRight(word))
         return {.chosen = [this] { startClip(*this, "respuestaMal_mc"); }};
     return {.chosen =
-                [this, &question, build = once([this, &question] { buildPuzzle(question); })] {
-                    acceptAnswer();
+                [this, &question, build = once([this, &question] { buildPuzzle(question); }),
+                 praised = std::make_shared<bool>(false)] {
+                    acceptAnswer(std::exchange(*praised, true));
                     build();
                 },
-            .ended = [this, &question, star = once([this] { stepClip(*this, "estrellas_mc"); })] {
-                star();
-                if (standsAt(question))
-                    play();
-            }};
+            .ended =
+                [this, &question, star = once([this] { stepClip(*this, "estrellas_mc"); })] {
+                    star();
+                    if (standsAt(question))
+                        play();
+                }};
 }
 
-void OneRightOptionPage::acceptAnswer() {
+void OneRightOptionPage::acceptAnswer(bool again) {
     closeQuestion();
     setClip(*this, "respuestaMal_mc", 1); // "Try again" must not stand under a right answer
-    startClip(*this, "loc_buena");
+    if (again)
+        startAgain(*this, "loc_buena");
+    else
+        startClip(*this, "loc_buena");
     if (Node* wrong = find("alternativaMala"))
         wrong->visible = false;
     if (Node* heard = find("frase"))

@@ -13,7 +13,7 @@ public:
 
 private:
     OptionClip::Actions actionsOf(const Question& question, const std::string& word) override;
-    void acceptAnswer();
+    void acceptAnswer(bool again);
     void buildPuzzle(const Question& question);
 
     std::map<int, std::string> puzzles_; // by question

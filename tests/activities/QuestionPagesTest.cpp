@@ -233,29 +233,33 @@ TEST(LabelChainPage, FeedbackStopsTheQuestionAndTheBlockerIsOffForTheNext) {
     EXPECT_EQ(pupil.frameOf("bloqueaBotones_mc"), 1);
 }
 
-std::vector<std::string> soundsOf(const std::vector<stage::Sound>& sounds) {
-    std::vector<std::string> names;
-    for (const stage::Sound& sound : sounds)
-        names.push_back(sound.name);
-    return names;
-}
-
-// A thing found plays its answer part again, and its sound, each time it is clicked again; it counts once.
+// A thing found plays its answer part again, with its sound and the words it was praised in, each time it is clicked
+// again; it counts once.
 TEST(FindAllPages, AFoundRightOptionPlaysAgainButCountsOnce) {
-    for (const auto& [path, sound] : {std::pair{"U4/L3P3", "pop"}, {"U4/L8P4", "pop"}, {"U4/L3P4", "pop"},
-                                      {"U4/L2P4", "right"}}) {
+    for (const auto& [path, sound] :
+         {std::pair{"U4/L3P3", "pop"}, {"U4/L8P4", "pop"}, {"U4/L3P4", "pop"}, {"U4/L2P4", "right"}}) {
         SCOPED_TRACE(path);
         Answering pupil(path);
         pupil.awaitQuestion();
         OptionClip& found = *pupil.options(kRight).front();
+        pupil.heard();
         pupil.click(found);
+        pupil.runFrames(1);
+        const std::vector<std::string> said = linesHeard(pupil);
         pupil.run(2);
         const int rest = found.currentFrame();
         for (int click = 0; click < 2; ++click) {
             pupil.heard();
             pupil.click(found);
             pupil.runFrames(1);
-            EXPECT_THAT(soundsOf(pupil.heard()), Contains(sound));
+            const std::vector<stage::Sound> heard = pupil.heard();
+            EXPECT_THAT(heard, Contains(testing::Field(&stage::Sound::name, sound)));
+            std::vector<std::string> lines;
+            for (const stage::Sound& line : heard) {
+                if (!line.text.empty())
+                    lines.push_back(line.text);
+            }
+            EXPECT_EQ(lines, said);
             EXPECT_LT(found.currentFrame(), rest);
             EXPECT_TRUE(found.playing());
             pupil.run(2);
@@ -264,8 +268,8 @@ TEST(FindAllPages, AFoundRightOptionPlaysAgainButCountsOnce) {
     }
 }
 
-// Clicked again while its praise plays, a right answer is praised again from the start, and the page still moves on
-// once, with one star.
+// Clicked again while its praise plays, a right answer is praised again from the start in the same words, and the
+// page still moves on once, with one star.
 TEST(QuestionPages, ARightAnswerClickedAgainIsPraisedAgainAndCountsOnce) {
     const struct {
         std::string path;
@@ -281,13 +285,13 @@ TEST(QuestionPages, ARightAnswerClickedAgainIsPraisedAgainAndCountsOnce) {
         pupil.heard();
         pupil.click(right);
         pupil.runFrames(1);
-        const auto praise = testing::ElementsAre(testing::Truly(tools::Praise::inWords));
-        ASSERT_THAT(linesHeard(pupil), praise);
+        const std::vector<std::string> praise = linesHeard(pupil);
+        ASSERT_THAT(praise, testing::ElementsAre(testing::Truly(tools::Praise::inWords)));
         pupil.runFrames(10);
         ASSERT_EQ(pupil.frame(), wait);
         pupil.click(right);
         pupil.runFrames(1);
-        EXPECT_THAT(linesHeard(pupil), praise);
+        EXPECT_EQ(linesHeard(pupil), praise) << "the same words: nothing new was found";
         pupil.awaitQuestion();
         EXPECT_EQ(pupil.frame(), nextWait);
         EXPECT_TRUE(reward.empty() || pupil.frameOf(reward) == 2);

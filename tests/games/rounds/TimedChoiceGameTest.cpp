@@ -42,20 +42,20 @@ TEST_F(TimedChoiceGameTest, TheCountShowsItsLastSecondsAndThenCostsALife) {
     EXPECT_EQ(count(), "10");
 }
 
-// Every click on the right answer starts the win again from its start, with its praise; the round is won once.
+// Every click on the right answer starts the win again from its start, with the same praise; the round is won once.
 TEST_F(TimedChoiceGameTest, TheRightAnswerClickedAgainStartsTheWinAgain) {
     look();
     pilot.heard();
     answer(true);
     pilot.runFrames(1);
-    const auto praise = testing::ElementsAre(testing::Truly(tools::Praise::inWords));
-    ASSERT_THAT(linesHeard(pilot), praise);
+    const std::vector<std::string> praise = linesHeard(pilot);
+    ASSERT_THAT(praise, testing::ElementsAre(testing::Truly(tools::Praise::inWords)));
     pilot.runFrames(10);
     const int winning = pilot.frameOf("bien_mc");
     answer(true);
     pilot.runFrames(1);
     EXPECT_LT(pilot.frameOf("bien_mc"), winning);
-    EXPECT_THAT(linesHeard(pilot), praise);
+    EXPECT_EQ(linesHeard(pilot), praise) << "the same words: nothing new was found";
     runToFrame(kSecondQuestion);
     EXPECT_EQ(stars(), 1);
     EXPECT_EQ(lives(), 5);
