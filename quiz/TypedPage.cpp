@@ -66,8 +66,10 @@ void TypedPage::presionado() {
     switch (check->run(*this).outcome) {
     case TypedAnswerCheck::Outcome::empty: return;
     case TypedAnswerCheck::Outcome::right:
-        answered_.insert(currentFrame());
         check->close(*this);
+        // Checked again, a right answer is praised again in the same words: nothing new was found.
+        if (!answered_.insert(currentFrame()).second)
+            return activities::startAgain(*this, "respuestaBien_mc");
         return get<Clip>("respuestaBien_mc").restart();
     case TypedAnswerCheck::Outcome::wrong: return get<Clip>("respuestaMal_mc").restart();
     }
