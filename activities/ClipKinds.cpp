@@ -15,7 +15,7 @@ using scenery::Data;
 // How often each list of takes has been shown, by its place in the content: all uses of a widget share their turn.
 using Turns = std::map<std::string, std::size_t>;
 
-// While `startAgain` starts a clip, what comes on stage in it says what it said last.
+// While `startPraise` starts the praise of a thing found again, what comes on stage in it says what it said last.
 bool saidAgain = false;
 
 Builder::ClipFactory readInTurn(const Data& prop, const Builder& builder, const std::shared_ptr<Turns>& turns) {
@@ -53,8 +53,8 @@ void defineClipKinds(Builder& builder, pages::LessonPage& page) {
     });
 }
 
-void startAgain(const stage::Node& page, std::string_view name) {
-    saidAgain = true;
+void startPraise(const stage::Node& page, std::string_view name, bool foundAgain) {
+    saidAgain = foundAgain;
     startClip(page, name);
     saidAgain = false;
 }

@@ -20,10 +20,7 @@ OptionClip::Actions FeedbackQuestionPage::actionsOf(const Question& question, co
     return {.chosen = [this, praised = std::make_shared<bool>(false)] {
         closeQuestion();
         setClip(*this, "respuestaMal_mc", 1); // "Try again" must not stand under a right answer
-        if (std::exchange(*praised, true))
-            startAgain(*this, "respuestaBien_mc");
-        else
-            startClip(*this, "respuestaBien_mc");
+        startPraise(*this, "respuestaBien_mc", std::exchange(*praised, true));
     }};
 }
 

@@ -83,10 +83,7 @@ OptionClip::Actions ListeningHuntPage::actionsOf(const Question& question, const
     return {.chosen = [this, word] {
         setClip(*this, "audio_mal", 1); // "Try again" must not stand under a right answer
         const auto* shown = find<Clip>(wordClips_.at(word));
-        if (shown != nullptr && shown->currentFrame() == kWordShown)
-            startAgain(*this, "audio_bien");
-        else
-            startClip(*this, "audio_bien");
+        startPraise(*this, "audio_bien", shown != nullptr && shown->currentFrame() == kWordShown);
         setClip(*this, wordClips_.at(word), kWordShown);
     }};
 }

@@ -41,10 +41,7 @@ OptionClip::Actions OneRightOptionPage::actionsOf(const Question& question, cons
 void OneRightOptionPage::acceptAnswer(bool again) {
     closeQuestion();
     setClip(*this, "respuestaMal_mc", 1); // "Try again" must not stand under a right answer
-    if (again)
-        startAgain(*this, "loc_buena");
-    else
-        startClip(*this, "loc_buena");
+    startPraise(*this, "loc_buena", again);
     if (Node* wrong = find("alternativaMala"))
         wrong->visible = false;
     if (Node* heard = find("frase"))

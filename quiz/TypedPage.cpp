@@ -68,9 +68,7 @@ void TypedPage::presionado() {
     case TypedAnswerCheck::Outcome::right:
         check->close(*this);
         // Checked again, a right answer is praised again in the same words: nothing new was found.
-        if (!answered_.insert(currentFrame()).second)
-            return activities::startAgain(*this, "respuestaBien_mc");
-        return get<Clip>("respuestaBien_mc").restart();
+        return activities::startPraise(*this, "respuestaBien_mc", !answered_.insert(currentFrame()).second);
     case TypedAnswerCheck::Outcome::wrong: return get<Clip>("respuestaMal_mc").restart();
     }
 }

@@ -136,10 +136,7 @@ void TimedRounds::finish(const Round& round) {
 
 // A round won again while its win plays starts the win again, with the same praise.
 void TimedRounds::win() {
-    if (isPlaying("bien_mc"))
-        activities::startAgain(*this, "bien_mc");
-    else
-        startClip(*this, "bien_mc");
+    activities::startPraise(*this, "bien_mc", isPlaying("bien_mc"));
 }
 
 void TimedRounds::fail() {
