@@ -417,6 +417,26 @@ TEST(TypedPage, L8P6EndsWithNicoDressedAsInTheDialogue) {
     }
 }
 
+// The check pressed again during the praise starts it again, in the same words, and the page moves on once.
+TEST(TypedPage, ARightAnswerCheckedAgainIsPraisedAgainInTheSameWords) {
+    Pilot pilot;
+    pilot.open("U4/L5P6");
+    pilot.runUntil([&] { return pilot.document()->currentFrame() == 144; });
+    pilot.heard();
+    answer(pilot, 1, "my");
+    pilot.runFrames(1);
+    const std::vector<std::string> praise = linesHeard(pilot);
+    ASSERT_THAT(praise, testing::ElementsAre(testing::Truly(tools::Praise::inWords)));
+    pilot.runFrames(10);
+    pilot.click("check1_btn");
+    EXPECT_EQ(pilot.frameOf("respuestaBien_mc"), 2);
+    pilot.runFrames(1);
+    EXPECT_EQ(linesHeard(pilot), praise);
+    pilot.runUntil([&] { return pilot.document()->currentFrame() != 144; });
+    pilot.run(1);
+    EXPECT_EQ(pilot.document()->currentFrame(), 168);
+}
+
 TEST(TypedPage, EnterChecksNothingAndARightAnswerTakesNoMoreKeys) {
     constexpr int kFirstWait = 144;
     constexpr int kSecondWait = 168;
