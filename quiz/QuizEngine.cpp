@@ -134,11 +134,8 @@ void QuizEngine::addQuestions(const Data& data, const QuestionReader& read) {
 void QuizEngine::start() {
     stage::Node& home = get("btnUnload");
     home.on(stage::Event::click, [this] { unloader(); });
-    // While the answers are being sent, home stands dim, as the host's exit does.
-    home.on(stage::Event::frame, [this, &home] {
-        home.enabled = mayBeLeft();
-        home.alpha = home.enabled ? 1 : kDimmed;
-    });
+    // While the answers are being sent, home stands dim, and `unloader` refuses its click.
+    home.on(stage::Event::frame, [this, &home] { home.alpha = mayBeLeft() ? 1 : kDimmed; });
     const Chronometer& chronometer = chronometer_.emplace(stage().ports().clock);
     module_ = shell().context();
 

@@ -282,15 +282,15 @@ TEST(TypedQuiz, ASpaceAroundAWordMakesItWrong) {
         std::string typed;
         bool right;
     } cases[] = {
-        {"skirt ", false},      // a space after the word
-        {" pants", false},      // or before it
-        {"  Shorts  ", false},  // several, around a Capitalized word
-        {" DRESS ", false},     // or one in capitals
-        {" sock s ", false},    // a space within the word
-        {"  ", false},          // spaces alone are judged, and wrong
-        {"BOOTS", true},        // the same words without spaces are right
-        {"Gloves", true},
-        {"sweáter", false},     // and accents still count
+        {"skirt ", false},     // a space after the word
+        {" pants", false},     // or before it
+        {"  Shorts  ", false}, // several, around a Capitalized word
+        {" DRESS ", false},    // or one in capitals
+        {" sock s ", false},   // a space within the word
+        {"  ", false},         // spaces alone are judged, and wrong
+        {"BOOTS", true},       // the same words without spaces are right
+        {"Gloves", true},      // in each of their forms
+        {"sweáter", false},    // and accents still count
     };
     Pilot pilot;
     pilot.open("U4/evaluacion3");
@@ -328,8 +328,8 @@ TEST(TypedQuiz, ASpaceAroundAWordMakesItWrong) {
 TEST(TypedPage, ASpaceAroundAWordMakesItWrong) {
     // For each question a try with spaces, and then the word alone.
     const std::pair<std::string, std::string> tries[] = {
-        {"my ", "my"},         {" his", "his"},       {" Whose ", "Whose"},
-        {"  scarf", "scarf"},  {"THEIRS ", "THEIRS"}, {" His ", "His"},
+        {"my ", "my"},        {" his", "his"},       {" Whose ", "Whose"},
+        {"  scarf", "scarf"}, {"THEIRS ", "THEIRS"}, {" His ", "His"},
     };
     constexpr int kWaits[] = {144, 168, 192, 216, 240, 261};
     Pilot pilot;

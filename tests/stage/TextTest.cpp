@@ -48,13 +48,13 @@ TEST_F(Text, ABlankStaysOnTheLineOfItsWord) {
 
 TEST_F(Text, ANameStaysWholeAndTheLastWordHasCompany) {
     for (const auto& [text, first, second] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
-             {"one two three", "one", "two three"},   // the last word never stands alone
-             {"is a cd. Ef", "is a", "cd. Ef"},       // nor does it after a sentence that ends
-             {"a Abcd Ef gh", "a", "Abcd Ef gh"},     // a name's words stay together
-             {"a Mrs. Cd ef", "a", "Mrs. Cd ef"},     // also after a title
-             {"a b Unit 4 c", "a b", "Unit 4 c"},     // and with a number
-             {"Ab Cd. Ef gh", "Ab Cd.", "Ef gh"},     // a stop ends a name
-             {"Abcdefgh Ijk", "Abcdefgh", "Ijk"}}) {  // where they cannot fit, no word is broken
+             {"one two three", "one", "two three"},  // the last word never stands alone
+             {"is a cd. Ef", "is a", "cd. Ef"},      // nor does it after a sentence that ends
+             {"a Abcd Ef gh", "a", "Abcd Ef gh"},    // a name's words stay together
+             {"a Mrs. Cd ef", "a", "Mrs. Cd ef"},    // also after a title
+             {"a b Unit 4 c", "a b", "Unit 4 c"},    // and with a number
+             {"Ab Cd. Ef gh", "Ab Cd.", "Ef gh"},    // a stop ends a name
+             {"Abcdefgh Ijk", "Abcdefgh", "Ijk"}}) { // where they cannot fit, no word is broken
         EXPECT_THAT(linesOf(text), ElementsAre(first, second)) << text;
     }
 }
