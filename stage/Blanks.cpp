@@ -69,6 +69,8 @@ std::vector<bool> breaksBefore(std::span<const std::string_view> words, std::spa
                                double room) {
     const std::size_t count = words.size();
     std::vector<bool> breaks(count, true);
+    if (count == 0)
+        return breaks;
     // A space at the end is no word of its own.
     std::size_t lastWord = count - 1;
     while (lastWord > 0 && words[lastWord].empty())

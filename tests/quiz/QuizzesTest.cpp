@@ -135,6 +135,7 @@ std::vector<std::string> linesOf(const stage::TextField& field) {
         lines[text.box.y] += text.text;
     }
     std::vector<std::string> set;
+    set.reserve(lines.size());
     for (const auto& [top, line] : lines)
         set.push_back(line);
     return set;
