@@ -15,7 +15,6 @@ OptionClip::Actions FeedbackQuestionPage::actionsOf(const Question& question, co
         return {.chosen = [this] { startClip(*this, "respuestaMal_mc"); }};
     return {.chosen = [this] {
         closeQuestion();
-        setClip(*this, "respuestaMal_mc", 1); // "Try again" must not stand under a right answer
         startClip(*this, "respuestaBien_mc");
     }};
 }

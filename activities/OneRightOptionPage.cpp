@@ -23,7 +23,6 @@ OptionClip::Actions OneRightOptionPage::actionsOf(const Question& question, cons
 
 void OneRightOptionPage::acceptAnswer(const Question& question) {
     closeQuestion();
-    setClip(*this, "respuestaMal_mc", 1); // "Try again" must not stand under a right answer
     startClip(*this, "loc_buena");
     if (Node* wrong = find("alternativaMala"))
         wrong->visible = false;
