@@ -29,10 +29,7 @@ void CounterPerQuestionPage::counterFull() {
 OptionClip::Actions CounterPerQuestionPage::actionsOf(const Question& question, const std::string& word) {
     if (!question.isRight(word))
         return {.chosen = [this] { startClip(*this, "mal_mc"); }};
-    return {.chosen = once([this, counter = question.data["counter"].text()] {
-                setClip(*this, "mal_mc", 1); // "Try again" must not stand under a right answer
-                stepClip(*this, counter);
-            })};
+    return {.chosen = once([this, counter = question.data["counter"].text()] { stepClip(*this, counter); })};
 }
 
 } // namespace activities

@@ -18,6 +18,10 @@ public:
                                                      stage::Script movePage);
 };
 
+// A verdict that begins stands in front of the verdicts beside it that still play, feedback and voice clips alike: as
+// its line silences theirs, where they share a place it covers them whole, while they play on to their end.
+void standInFrontOfVerdicts(stage::Clip& verdict);
+
 // The two classes that all documents share. One plays the page on; the other sends it to its `retorno`, if any.
 inline constexpr int kFeedbackBienEnd = 54;
 inline constexpr int kFeedbackMalEnd = 97;

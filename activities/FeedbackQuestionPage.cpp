@@ -19,7 +19,6 @@ OptionClip::Actions FeedbackQuestionPage::actionsOf(const Question& question, co
         return {.chosen = [this] { startClip(*this, "respuestaMal_mc"); }};
     return {.chosen = [this, praised = std::make_shared<bool>(false)] {
         closeQuestion();
-        setClip(*this, "respuestaMal_mc", 1); // "Try again" must not stand under a right answer
         startPraise(*this, "respuestaBien_mc", std::exchange(*praised, true));
     }};
 }

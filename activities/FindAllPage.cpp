@@ -83,10 +83,7 @@ OptionClip::Actions FindAllPage::actionsOf(const Question& question, const std::
         if (standsAt(question))
             stepClip(*this, kCounter);
     };
-    const stage::Script found = once([this, step] {
-        setClip(*this, "respuestaMal_mc", 1); // "Try again" must not stand under a right answer
-        step();
-    });
+    const stage::Script found = once(step);
     if (countsTwice(question, word))
         return {.chosen = found, .ended = once(step)};
     return {.chosen = found};

@@ -76,12 +76,8 @@ scenery::Builder::ClipFactory ListeningHuntPage::readWord(const Data& prop) {
 
 OptionClip::Actions ListeningHuntPage::actionsOf(const Question& question, const std::string& word) {
     if (!question.isRight(word))
-        return {.chosen = [this] {
-            setClip(*this, "audio_bien", 1); // the newest verdict stands alone, as its voice does
-            startClip(*this, "audio_mal");
-        }};
+        return {.chosen = [this] { startClip(*this, "audio_mal"); }};
     return {.chosen = [this, word] {
-        setClip(*this, "audio_mal", 1); // "Try again" must not stand under a right answer
         const auto* shown = find<Clip>(wordClips_.at(word));
         startPraise(*this, "audio_bien", shown != nullptr && shown->currentFrame() == kWordShown);
         setClip(*this, wordClips_.at(word), kWordShown);

@@ -40,7 +40,6 @@ OptionClip::Actions OneRightOptionPage::actionsOf(const Question& question, cons
 
 void OneRightOptionPage::acceptAnswer(bool again) {
     closeQuestion();
-    setClip(*this, "respuestaMal_mc", 1); // "Try again" must not stand under a right answer
     startPraise(*this, "loc_buena", again);
     if (Node* wrong = find("alternativaMala"))
         wrong->visible = false;

@@ -84,18 +84,20 @@ void QuestionStopPage::closeQuestion() {
 // Every question that the page has passed, answered by the pupil since the page last came to it: at the end, every
 // question; halfway, those that built what the page shows there.
 bool QuestionStopPage::workDone() const {
-    const auto passed = [this](const Question& question) { return question.frames.open.from <= currentFrame(); };
-    return passed(questions_.front()) && std::ranges::all_of(questions_, [&](const Question& question) {
+    return passed(questions_.front()) && std::ranges::all_of(questions_, [this](const Question& question) {
                return !passed(question) || answered_.contains(question.number);
            });
 }
 
-// A question counts as passed from its wait point on.
 bool QuestionStopPage::answeredLastPassed() const {
-    const auto passed = std::ranges::find_if(questions_.rbegin(), questions_.rend(), [this](const Question& question) {
-        return question.frames.open.from <= currentFrame();
-    });
-    return passed != questions_.rend() && answered_.contains(passed->number);
+    const auto last = std::ranges::find_if(questions_.rbegin(), questions_.rend(),
+                                           [this](const Question& question) { return passed(question); });
+    return last != questions_.rend() && answered_.contains(last->number);
+}
+
+// A question counts as passed from its wait point on.
+bool QuestionStopPage::passed(const Question& question) const {
+    return question.frames.open.from <= currentFrame();
 }
 
 scenery::Builder::ClipFactory QuestionStopPage::readOption(const Question& question, const Data& prop) {

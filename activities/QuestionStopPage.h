@@ -56,6 +56,7 @@ private:
     bool givesWork() const override { return true; }
     bool workDone() const override;
     bool answeredLastPassed() const;
+    bool passed(const Question& question) const;
 
     std::vector<Question> questions_;
     std::set<int> answered_; // by number, since the page last came to each

@@ -1,6 +1,7 @@
 #include "activities/VoiceClip.h"
 
 #include "activities/ClipActions.h"
+#include "activities/FeedbackClip.h"
 #include "scenery/Props.h"
 #include "stage/Button.h"
 #include "stage/Stage.h"
@@ -43,6 +44,7 @@ VoiceClip::VoiceClip(const Recording& recording) : Clip(recording.endFrame), spe
     setLabel("in", kStartFrame);
     place(recording.sounds);
     stopOnFrame(1);
+    onFrame(kStartFrame, [this] { standInFrontOfVerdicts(*this); });
     onFrame(totalFrames(), [this] { gotoAndStop("normal"); });
     if (recording.replay) {
         stage::answerPointer(*this);

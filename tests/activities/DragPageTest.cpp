@@ -89,6 +89,9 @@ TEST_F(Dragging, ATimeOutStartsThePageAfreshEvenInTheMiddleOfADrag) {
     EXPECT_EQ(pilot.frameOf("crono"), 1497);
     EXPECT_EQ(frame(), 2);
     EXPECT_GT(pilot.frameOf("audioMal_mc"), 1);
+    pilot.run(1);
+    EXPECT_GT(pilot.frameOf("audioMal_mc"), 24) << "the wrong feedback plays on while the page starts again";
+    EXPECT_TRUE(pilot.shows("Try again!"));
 
     reachWaitPoint();
     pilot.stage().releasePointer(target);

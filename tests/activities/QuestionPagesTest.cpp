@@ -1,4 +1,6 @@
 #include "activities/OptionClip.h"
+#include "stage/TextField.h"
+#include "tests/support/OnShow.h"
 #include "tests/support/Pupil.h"
 #include "tools/content/ContentCheck.h"
 
@@ -12,6 +14,30 @@ using testing::IsEmpty;
 
 constexpr bool kRight = true;
 constexpr bool kWrong = false;
+
+// The words of the verdicts that are on show, from back to front.
+std::vector<std::string> verdictsOnShow(Pilot& pilot) {
+    static const std::set<std::string> kVerdicts{"Very good!", "Great job!",  "Excellent!",    "That is right!",
+                                                 "Well done!", "Fantastic!",  "Good work!",    "Perfect!",
+                                                 "Try again!", "Look again!", "One more try!", "Keep trying!"};
+    std::vector<std::string> shown;
+    for (const stage::TextField* text : pilot.stage().root().all<stage::TextField>()) {
+        if (text->shown() && kVerdicts.contains(text->shownText()))
+            shown.push_back(text->shownText());
+    }
+    return shown;
+}
+
+// What is covered and who talks over whom, on every frame for that long.
+std::vector<std::string> faultsWhile(Pilot& pilot, double seconds) {
+    std::vector<std::string> faults;
+    for (int frame = 0; frame < static_cast<int>(seconds * stage::kUsualFrameRate); ++frame) {
+        pilot.runFrames(1);
+        checkTextsCovered(pilot, faults);
+        checkVoicesAtOnce(pilot, faults);
+    }
+    return faults;
+}
 
 // A pupil on one question page.
 class Answering : public Pilot {
@@ -74,6 +100,24 @@ TEST_P(QuestionPage, EveryWrongAnswerGetsFeedbackAndLeavesTheQuestionOpen) {
     EXPECT_FALSE(pupil.shows("again!"));
     ASSERT_TRUE(right && right->enabled);
     expectPageFinishes(pupil, GetParam());
+}
+
+// Praise that comes while "Try again!" plays stands in front of it, whole over it, and both play to their end.
+TEST_P(QuestionPage, PraiseComesInFrontOfATryAgainThatPlaysOnToItsEnd) {
+    Answering pupil(GetParam());
+    pupil.awaitQuestion();
+    pupil.choose(kWrong);
+    pupil.run(0.3);
+    for (OptionClip* option : pupil.options(kRight)) {
+        pupil.click(*option);
+        pupil.runFrames(1);
+    }
+    pupil.runUntil([&] { return verdictsOnShow(pupil).size() == 2; }, 1);
+    const std::vector<std::string> shown = verdictsOnShow(pupil);
+    ASSERT_EQ(shown.size(), 2) << testing::PrintToString(shown);
+    EXPECT_EQ(shown.front(), "Try again!");
+    EXPECT_THAT(faultsWhile(pupil, 3), IsEmpty());
+    EXPECT_THAT(verdictsOnShow(pupil), IsEmpty()) << "a verdict at rest shows nothing";
 }
 
 TEST_P(QuestionPage, IsSolvedAfterRandomClicks) {
@@ -200,15 +244,40 @@ TEST(QuestionPages, AHeardSentenceIsShownOnlyOnceItsRightPictureIsClicked) {
     }
 }
 
-TEST(QuestionPages, AFeedbackThatOutlastsItsQuestionDoesNotEndTheNext) {
-    for (const auto& [path, secondWait] : {std::pair{"U4/L7P4", 219}, {"U4/L1P6", 157}, {"U4/L5P3", 240}}) {
+// The play button passes the question, and its verdict plays on to its end under the next one, which it neither
+// answers nor covers.
+TEST(QuestionPages, AFeedbackThatOutlastsItsQuestionPlaysOnButDoesNotEndTheNext) {
+    const struct {
+        const char* path;
+        bool right;
+        int secondWait;
+    } pages[] = {
+        {"U4/L7P4", kRight, 219}, {"U4/L1P6", kRight, 157}, {"U4/L5P3", kRight, 240}, {"U4/L5P4", kWrong, 300}};
+    for (const auto& [path, right, secondWait] : pages) {
+        SCOPED_TRACE(path);
         Answering pupil(path);
         pupil.awaitQuestion();
-        pupil.choose(kRight);
+        pupil.choose(right);
         pupil.click("play_btn");
+        const std::vector<std::string> faults = faultsWhile(pupil, 1);
+        EXPECT_THAT(verdictsOnShow(pupil), testing::SizeIs(1)) << "still playing";
+        EXPECT_THAT(faults, IsEmpty());
         pupil.run(10);
-        EXPECT_EQ(pupil.frame(), secondWait) << path;
+        EXPECT_EQ(pupil.frame(), secondWait);
+        EXPECT_THAT(verdictsOnShow(pupil), IsEmpty());
     }
+}
+
+// A wrong pick while a right one is praised: "Try again!" comes in front, and the praise plays on behind it.
+TEST(ListeningHunt, AWrongPictureWhileARightOneIsPraisedStandsInFront) {
+    Answering pupil("U4/L2P4");
+    pupil.awaitQuestion();
+    pupil.choose(kRight);
+    pupil.run(0.3);
+    pupil.choose(kWrong);
+    pupil.runFrames(2);
+    EXPECT_THAT(verdictsOnShow(pupil), testing::ElementsAre("Very good!", "Try again!"));
+    EXPECT_THAT(faultsWhile(pupil, 2), IsEmpty());
 }
 
 TEST(QuestionPages, TheSpeakerButtonSaysTheQuestionAgain) {

@@ -223,21 +223,24 @@ TEST_F(WhereTheyWereMet, L5P7NoThingsWordsPassUnderAStormOrItsSquall) {
     EXPECT_THAT(found, IsEmpty());
 }
 
-TEST_F(WhereTheyWereMet, L7P4ThePraiseGoesWithTheQuestionThatThePlayButtonPasses) {
+TEST_F(WhereTheyWereMet, L7P4ThePraiseThatThePlayButtonPassesPlaysOnOverNothingOfTheNextQuestion) {
     pilot.open("U4/L7P4");
     pilot.runUntil([&] { return pilot.document()->currentFrame() == 195; });
     pilot.run(0.5);
     pilot.click(Point{712, 290}); // "I eat breakfast."
     pilot.run(0.3);
-    ASSERT_TRUE(pilot.get("respuestaBien_mc").shown());
     const auto praiseShown = [&] {
         const auto texts = pilot.get("respuestaBien_mc").all<stage::TextField>();
         return std::ranges::any_of(texts, [](const stage::TextField* text) { return text->shown(); });
     };
     ASSERT_TRUE(praiseShown());
+    watch(textsCovered);
     pilot.click("play_btn");
     pilot.run(1.5);
-    EXPECT_FALSE(praiseShown());
+    EXPECT_TRUE(praiseShown()) << "the praise plays to its end";
+    pilot.run(1.5);
+    EXPECT_FALSE(praiseShown()) << "and at rest shows nothing";
+    EXPECT_THAT(found, IsEmpty());
     EXPECT_EQ(pilot.document()->currentFrame(), 219) << "the next question waits, unanswered";
 }
 
