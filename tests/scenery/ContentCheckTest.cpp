@@ -56,19 +56,20 @@ TEST(ContentCheck, KnowsPraiseFromWishesAndThanks) {
         bool praises;
         bool thanks;
     };
-    for (const auto& [text, praises, thanks] : std::vector<Case>{{"Well done!", true, false},
-                                                                 {"Good *job*!", true, false},
-                                                                 {"Great! This toy is *yours*!", true, false},
-                                                                 {"Have a great year!", false, false},
-                                                                 {"You are the champion!", true, false},
-                                                                 {"Four *pairs*!", true, false},
-                                                                 {"Now you have ten coins!", true, false},
-                                                                 {"You know the *colors*!", true, false},
-                                                                 {"Find the six *pairs*!", false, false},
-                                                                 {"Did you know? *Fall* is also called *autumn*.", false, false},
-                                                                 {"*Thank you*! Have a *sunny* day!", false, true},
-                                                                 {"Goodbye, planets! Thank you!", false, false},
-                                                                 {"Let's go on!", false, false}}) {
+    for (const auto& [text, praises, thanks] :
+         std::vector<Case>{{"Well done!", true, false},
+                           {"Good *job*!", true, false},
+                           {"Great! This toy is *yours*!", true, false},
+                           {"Have a great year!", false, false},
+                           {"You are the champion!", true, false},
+                           {"Four *pairs*!", true, false},
+                           {"Now you have ten coins!", true, false},
+                           {"You know the *colors*!", true, false},
+                           {"Find the six *pairs*!", false, false},
+                           {"Did you know? *Fall* is also called *autumn*.", false, false},
+                           {"*Thank you*! Have a *sunny* day!", false, true},
+                           {"Goodbye, planets! Thank you!", false, false},
+                           {"Let's go on!", false, false}}) {
         EXPECT_EQ(tools::Praise::inWords(text), praises) << text;
         EXPECT_EQ(tools::Praise::thanks(text), thanks) << text;
     }
@@ -161,8 +162,8 @@ std::vector<std::pair<std::string, std::string>> nearNeighborsInTheSyllabus() {
     static const std::regex groups(R"([^,]+)");
     static const std::regex words(R"([a-z-]+)");
     std::vector<std::pair<std::string, std::string>> pairs;
-    for (auto group = std::sregex_iterator(rule.begin(), rule.end(), groups);
-         group != std::sregex_iterator(); ++group) {
+    for (auto group = std::sregex_iterator(rule.begin(), rule.end(), groups); group != std::sregex_iterator();
+         ++group) {
         std::vector<std::string> near;
         const std::string text = group->str();
         for (auto word = std::sregex_iterator(text.begin(), text.end(), words); word != std::sregex_iterator(); ++word)

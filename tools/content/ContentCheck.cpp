@@ -94,7 +94,8 @@ void checkListsAfterIs(const scenery::Data& node, scenery::Inspection& inspectio
             inspection.faults.push_back(node.where() + ": a list of more than one takes \"are\": " + node.text());
         static const std::regex ohNo(R"(\bOh\s+no\b)", std::regex::icase);
         if (std::regex_search(text, ohNo))
-            inspection.faults.push_back(node.where() + ": the course writes \"Oh, no!\" with its comma: " + node.text());
+            inspection.faults.push_back(node.where() +
+                                        ": the course writes \"Oh, no!\" with its comma: " + node.text());
     }
 }
 

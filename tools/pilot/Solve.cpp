@@ -19,9 +19,9 @@ struct SolverMaker {
     bool answersWrongly;
 };
 constexpr std::initializer_list<SolverMaker> kSolverMakers{
-    {matchingSolver, true},   {roundGameSolver, false},  {ticTacToeSolver, false},
-    {bounceSolver, false},    {choiceSolver, true},      {choiceQuizSolver, true},
-    {typedQuizSolver, true},  {typedPageSolver, true},   {runnerSolver, false}};
+    {matchingSolver, true},  {roundGameSolver, false}, {ticTacToeSolver, false},
+    {bounceSolver, false},   {choiceSolver, true},     {choiceQuizSolver, true},
+    {typedQuizSolver, true}, {typedPageSolver, true},  {runnerSolver, false}};
 
 // The solver for the document, and whether it can answer wrongly.
 std::pair<Solver, bool> solverFor(Pilot& pilot, shell::ActivityDocument& document, int wrongAnswers) {
