@@ -117,17 +117,17 @@ TEST(QuestionToTheClass, LeavesTimeToAnswerIt) {
         int save;
         double seconds;
     };
-    for (const auto& [path, asked, save, seconds] :
-         std::initializer_list<Question>{{"U4/L4P2", 1438, 1853, kToName},
-                                         {"U4/L6P2", 1529, 2350, kToName},
-                                         {"U4/L6P2", 1706, 2350, kToName},
-                                         {"U4/L6P2", 1801, 2350, kToName},
-                                         {"U4/L7P1", 1589, 1740, kAboutOneself}}) {
-        SCOPED_TRACE(std::string(path) + " at frame " + std::to_string(asked));
+    for (const Question& question : std::initializer_list<Question>{{"U4/L4P2", 1438, 1853, kToName},
+                                                                    {"U4/L6P2", 1529, 2350, kToName},
+                                                                    {"U4/L6P2", 1706, 2350, kToName},
+                                                                    {"U4/L6P2", 1801, 2350, kToName},
+                                                                    {"U4/L7P1", 1589, 1740, kAboutOneself}}) {
+        const int save = question.save;
+        SCOPED_TRACE(std::string(question.path) + " at frame " + std::to_string(question.asked));
         Pilot pilot;
-        pilot.open(path);
+        pilot.open(question.path);
         const stage::Clip& page = *pilot.document();
-        pilot.runUntil([&] { return page.currentFrame() >= asked - 1; });
+        pilot.runUntil([&] { return page.currentFrame() >= question.asked - 1; });
         pilot.heard();
         double questionEnds = 0;
         double nextVoice = save;
@@ -144,7 +144,7 @@ TEST(QuestionToTheClass, LeavesTimeToAnswerIt) {
             return page.currentFrame() >= save || nextVoice < save;
         });
         ASSERT_GT(questionEnds, 0);
-        EXPECT_GE((nextVoice - questionEnds) / stage::kUsualFrameRate, seconds);
+        EXPECT_GE((nextVoice - questionEnds) / stage::kUsualFrameRate, question.seconds);
     }
 }
 
