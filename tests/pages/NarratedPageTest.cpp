@@ -106,6 +106,48 @@ TEST_P(NarratedPage, PlaysByItselfKeepsTalkingReportsOnceAndGoesOn) {
 INSTANTIATE_TEST_SUITE_P(All, NarratedPage, testing::ValuesIn(kPages),
                          [](const auto& page) { return page.param.code; });
 
+// A question put to the class is followed by a silence long enough to answer it, before the next voice or the end of
+// the page: a number or a color that the class names, and longer for a question about the pupil's own day.
+TEST(QuestionToTheClass, LeavesTimeToAnswerIt) {
+    constexpr double kToName = 1.5;
+    constexpr double kAboutOneself = 3.5;
+    struct Question {
+        const char* path;
+        int asked; // the frame on which the question is asked
+        int save;
+        double seconds;
+    };
+    for (const Question& question : std::initializer_list<Question>{{"U4/L4P2", 1438, 1853, kToName},
+                                                                    {"U4/L6P2", 1529, 2350, kToName},
+                                                                    {"U4/L6P2", 1706, 2350, kToName},
+                                                                    {"U4/L6P2", 1801, 2350, kToName},
+                                                                    {"U4/L7P1", 1589, 1740, kAboutOneself}}) {
+        const int save = question.save;
+        SCOPED_TRACE(std::string(question.path) + " at frame " + std::to_string(question.asked));
+        Pilot pilot;
+        pilot.open(question.path);
+        const stage::Clip& page = *pilot.document();
+        pilot.runUntil([&] { return page.currentFrame() >= question.asked - 1; });
+        pilot.heard();
+        double questionEnds = 0;
+        double nextVoice = save;
+        pilot.runUntil([&] {
+            for (const stage::Sound& sound : pilot.heard()) {
+                if (sound.speaker.empty())
+                    continue;
+                const double at = page.currentFrame();
+                if (questionEnds == 0)
+                    questionEnds = at + sound.lengthMs * stage::kUsualFrameRate / 1000;
+                else
+                    nextVoice = std::min(nextVoice, at);
+            }
+            return page.currentFrame() >= save || nextVoice < save;
+        });
+        ASSERT_GT(questionEnds, 0);
+        EXPECT_GE((nextVoice - questionEnds) / stage::kUsualFrameRate, question.seconds);
+    }
+}
+
 TEST(WaitPoint, APauseHoldsTheResumeClipAndPlayDoesNotWaitForIt) {
     constexpr int kWaitPoint = 493; // of L2P1
     Pilot pilot;

@@ -2,6 +2,8 @@
 #include "tests/support/Pupil.h"
 
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 namespace tests {
 namespace {
@@ -46,20 +48,28 @@ TEST(ContentCheck, NamesTheFileTheLineAndTheReason) {
                 ElementsAre(ContainsRegex("L7P7.yaml.*there is no widget \"mouse-")));
 }
 
-// One list says what praises, for the check and for the tests alike.
+// One rule says what praises, for the check and for the tests alike: words of praise, a thing given to the pupil, a
+// count of what the pupil found or earned, and what the pupil now knows, read without their accents.
 TEST(ContentCheck, KnowsPraiseFromWishesAndThanks) {
     struct Case {
         std::string text;
         bool praises;
         bool thanks;
     };
-    for (const auto& [text, praises, thanks] : std::vector<Case>{{"Well done!", true, false},
-                                                                 {"Great! This toy is *yours*!", true, false},
-                                                                 {"Have a great year!", false, false},
-                                                                 {"You are the champion!", true, false},
-                                                                 {"Thank you! Have a *sunny* day!", false, true},
-                                                                 {"Goodbye, planets! Thank you!", false, false},
-                                                                 {"Let's go on!", false, false}}) {
+    for (const auto& [text, praises, thanks] :
+         std::vector<Case>{{"Well done!", true, false},
+                           {"Good *job*!", true, false},
+                           {"Great! This toy is *yours*!", true, false},
+                           {"Have a great year!", false, false},
+                           {"You are the champion!", true, false},
+                           {"Four *pairs*!", true, false},
+                           {"Now you have ten coins!", true, false},
+                           {"You know the *colors*!", true, false},
+                           {"Find the six *pairs*!", false, false},
+                           {"Did you know? *Fall* is also called *autumn*.", false, false},
+                           {"*Thank you*! Have a *sunny* day!", false, true},
+                           {"Goodbye, planets! Thank you!", false, false},
+                           {"Let's go on!", false, false}}) {
         EXPECT_EQ(tools::Praise::inWords(text), praises) << text;
         EXPECT_EQ(tools::Praise::thanks(text), thanks) << text;
     }
@@ -73,7 +83,7 @@ TEST(ContentCheck, RefusesAQuizFarewellThatPraises) {
         }
     }
     for (const std::string praise : {"Well done! I like", "Great! I like", "Thank you! This star is for you! I like",
-                                     "Very good! I like", "Good job! I like"}) {
+                                     "Very good! I like", "Good *job*! I like", "Great *job*! I like"}) {
         EXPECT_THAT(faultsAfterChanging("U4/evaluacion3", "Thank you! I like", praise),
                     ElementsAre(ContainsRegex("evaluacion3.yaml:92: a farewell follows every score")))
             << praise;
@@ -92,6 +102,15 @@ TEST(ContentCheck, RefusesAListAfterIs) {
     for (const char* fine :
          {"It is Max and Emma's.", "It is a dress, and the boots are Lucy's.", "This is my dress, and it is red."}) {
         EXPECT_THAT(faultsAfterChanging("U4/L3P8", line, fine), ElementsAre()) << fine;
+    }
+}
+
+// One spelling all through the course.
+TEST(ContentCheck, RefusesOhNoWithoutItsComma) {
+    for (const char* line : {"Oh no! Now it is *cold*!", "Oh *no*, now it is *cold*!"}) {
+        EXPECT_THAT(faultsAfterChanging("U4/L1P2", "Oh, no! Now it is *cold*!", line),
+                    ElementsAre(ContainsRegex("L1P2.yaml:[0-9]+: the course writes \"Oh, no!\" with its comma")))
+            << line;
     }
 }
 
@@ -131,13 +150,37 @@ TEST(ContentCheck, RefusesALineThatSaysItsSpeakerIsSomebodyElse) {
     }
 }
 
-// A pupil tells these apart only by a nuance, so no choice question offers both.
+// The near neighbors that the syllabus names for writers, as pairs: "sunny / hot / warm" makes three.
+std::vector<std::pair<std::string, std::string>> nearNeighborsInTheSyllabus() {
+    std::ostringstream file;
+    file << std::ifstream(desktop::dataFolder() / "content/syllabus.md").rdbuf();
+    std::string rule = std::regex_replace(file.str(), std::regex(R"(\s+)"), " ");
+    const std::size_t from = rule.find("unless the sentence decides:");
+    rule = rule.substr(from + std::string("unless the sentence decides:").size());
+    rule = rule.substr(0, rule.find('.'));
+
+    static const std::regex groups(R"([^,]+)");
+    static const std::regex words(R"([a-z-]+)");
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (auto group = std::sregex_iterator(rule.begin(), rule.end(), groups); group != std::sregex_iterator();
+         ++group) {
+        std::vector<std::string> near;
+        const std::string text = group->str();
+        for (auto word = std::sregex_iterator(text.begin(), text.end(), words); word != std::sregex_iterator(); ++word)
+            near.push_back(word->str());
+        for (std::size_t one = 0; one < near.size(); ++one) {
+            for (std::size_t other = one + 1; other < near.size(); ++other)
+                pairs.emplace_back(near[one], near[other]);
+        }
+    }
+    return pairs;
+}
+
+// A pupil tells these apart only by a nuance, so no choice question offers both: every pair that the syllabus names.
 TEST(ContentCheck, RefusesNearNeighborsOfferedSideBySide) {
-    const std::vector<std::pair<std::string, std::string>> neighbors{
-        {"rainy", "stormy"}, {"cloudy", "foggy"},  {"sunny", "hot"},   {"sunny", "warm"},    {"hot", "warm"},
-        {"snowy", "cold"},   {"snowy", "cool"},    {"cold", "cool"},   {"pants", "jeans"},   {"hat", "cap"},
-        {"coat", "jacket"},  {"shirt", "t-shirt"}, {"shoes", "boots"}, {"shoes", "sandals"}, {"boots", "sandals"},
-        {"big", "loose"},    {"small", "tight"}};
+    const auto neighbors = nearNeighborsInTheSyllabus();
+    EXPECT_THAT(neighbors, testing::Contains(std::pair<std::string, std::string>("hot", "warm")));
+    EXPECT_THAT(neighbors, testing::Contains(std::pair<std::string, std::string>("shirt", "t-shirt")));
     for (const auto& [one, other] : neighbors) {
         const std::string offered =
             std::string("options: [").append(one).append(", long, ").append(other).append(", yellow]");

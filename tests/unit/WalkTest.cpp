@@ -6,7 +6,6 @@
 #include "tools/pilot/WholeUnit.h"
 
 #include <map>
-#include <set>
 
 namespace tests {
 namespace {
@@ -23,25 +22,6 @@ std::string nameOf(Way way) {
     case Way::platformGone: return "with the platform gone";
     }
     return {};
-}
-
-// The classes on which the pilot can answer wrongly, so that wrong answers first make a walk of their own.
-bool takesWrongAnswers(const std::string& kind) {
-    static const std::set<std::string> kinds{"ChoiceQuiz",
-                                             "TypedQuiz",
-                                             "PostTest",
-                                             "TypedPage",
-                                             "FindAllPage",
-                                             "LabelChainPage",
-                                             "ListeningHuntPage",
-                                             "OneRightOptionPage",
-                                             "FeedbackQuestionPage",
-                                             "CounterPerQuestionPage",
-                                             "DragPage",
-                                             "TimedDragPage",
-                                             "CardMatchGame",
-                                             "PairingGame"};
-    return kinds.contains(kind);
 }
 
 // Each stretch of frames on which a fault was seen, as "frames 204 to 251: the stage is bare".
@@ -106,13 +86,13 @@ INSTANTIATE_TEST_SUITE_P(Unit, Walk, testing::ValuesIn(tools::documentPaths(desk
 TEST_P(Walk, ShowsNothingWrongOnAnyWay) {
     const std::string& path = GetParam();
     const bool lessonPage = shell::PageCode::parse(documentName({path, 0})).has_value();
-    std::string kind;
     for (const Way way : {Way::solved, Way::wrongFirst, Way::passedByPlay, Way::platformGone}) {
-        if ((way == Way::wrongFirst && !takesWrongAnswers(kind)) || (way == Way::passedByPlay && !lessonPage))
+        if (way == Way::passedByPlay && !lessonPage)
             continue;
         Pilot pilot;
-        kind = pilot.library().load(path)["class"].text();
         pilot.open(path);
+        if (way == Way::wrongFirst && !tools::answersWrongly(pilot))
+            continue;
         Findings findings;
         std::uint64_t looked = 0;
         pilot.afterStep = [&] {

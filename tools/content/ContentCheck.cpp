@@ -2,6 +2,7 @@
 
 #include "desktop/DocumentKinds.h"
 #include "shell/CourseShell.h"
+#include "stage/RichText.h"
 #include "stage/Stage.h"
 #include "tools/content/AbsentShell.h"
 #include "tools/content/Speakers.h"
@@ -52,7 +53,7 @@ void checkNeighbors(scenery::Inspection& inspection) {
     for (const auto& offered : inspection.choices) {
         const auto find = [&offered](const std::string& word) {
             return std::ranges::find_if(offered, [&word](const scenery::Inspection::Said& option) {
-                std::string text = option.text;
+                std::string text = stage::withoutAccents(option.text);
                 std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
                 return text == word;
             });
@@ -69,6 +70,7 @@ void checkNeighbors(scenery::Inspection& inspection) {
     }
 }
 
+// Every text of a document, a film or a dialogue keeps to the course's house rules of grammar and spelling.
 // "Here is a dress, a sweater and a jacket." names more than one thing, so it takes "are". Only a list of things with
 // their articles, or of names, that closes its sentence is meant: "It is a cat, and the dog is Leo's." is two sentences
 // in one, and "It is Max and Emma's." names one owner.
@@ -87,10 +89,13 @@ void checkListsAfterIs(const scenery::Data& node, scenery::Inspection& inspectio
                                        std::regex::icase);
         static const std::regex names(R"(\b[Ii]s\s+)" + name + R"((\s*,\s*)" + name + R"()*\s*,?\s+and\s+)" + name +
                                       R"(\s*[.!?])");
-        std::string text = node.text();
-        std::erase(text, '*');
+        const std::string text = stage::withoutAccents(node.text());
         if (std::regex_search(text, things) || std::regex_search(text, names))
             inspection.faults.push_back(node.where() + ": a list of more than one takes \"are\": " + node.text());
+        static const std::regex ohNo(R"(\bOh\s+no\b)", std::regex::icase);
+        if (std::regex_search(text, ohNo))
+            inspection.faults.push_back(node.where() +
+                                        ": the course writes \"Oh, no!\" with its comma: " + node.text());
     }
 }
 
@@ -118,18 +123,24 @@ int framesOf(double ms) {
 
 } // namespace
 
+// Praise is known by what it does, not by the lines that say it today: words that praise work, a thing given to the
+// pupil as theirs, a count of what the pupil found or earned ("Six pairs!", "You have eight stars!"), and telling the
+// pupil what they now know or found.
 bool Praise::inWords(const std::string& text) {
     static const std::regex praise(
-        R"(\b(well done|good job|good work|great (job|work)|very good|excellent|super|fantastic|perfect|brilliant|)"
-        R"(amazing|awesome|champion|you did it|for you|(is|are) yours|that is right|six right answers|eight stars|)"
-        R"(you know the|look at my clothes|what a great)\b|\bgreat\s*[!,.]|^six pairs!)",
+        R"(\b(well done|good (job|work)|great (job|work)|nice work|very good|excellent|super|fantastic|perfect|)"
+        R"(brilliant|amazing|awesome|wonderful|champion|that is right|you did it|for you|(is|are) yours)\b|)"
+        R"(\bgreat\s*[!,.]|\bwhat an? (great|good|nice|wonderful|lovely)\b|)"
+        R"(\byou (know|found|won) (the|all|every|them|it)\b|)"
+        R"((^|[.!?]\s+|\byou (have|got|won|found)\s+)(one|two|three|four|five|six|seven|eight|nine|ten|eleven|)"
+        R"(twelve|[0-9]+)\s+(right\s+)?(answers|pairs|stars|points|coins|trophies|words)\b)",
         std::regex::icase);
-    return std::regex_search(text, praise);
+    return std::regex_search(stage::withoutAccents(text), praise);
 }
 
 bool Praise::thanks(const std::string& text) {
     static const std::regex thanks(R"(^thank you\b)", std::regex::icase);
-    return std::regex_search(text, thanks);
+    return std::regex_search(stage::withoutAccents(text), thanks);
 }
 
 const std::set<std::string> Praise::sounds{"fanfare"};

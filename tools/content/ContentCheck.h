@@ -10,7 +10,8 @@ namespace tools {
 // Praise of the pupil's work, in words, in sound and in pictures. It is named here once: the check refuses it where
 // it would follow every score, and the tests look for it wherever the pupil may have skipped the work.
 struct Praise {
-    // Words that praise work, as "Well done!" or "This star is yours!". "Have a great year!" is a wish.
+    // Words that praise work, as "Well done!" or "This star is *yours*!", read without their accents as every rule
+    // about words reads them. "Have a great year!" is a wish.
     static bool inWords(const std::string& text);
     // A thank-you that opens a line, as "Thank you! I love your food!", which thanks the pupil for the work. A quiz's
     // farewell may thank; "Goodbye, planets! Thank you!" thanks the planets.

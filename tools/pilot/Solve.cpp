@@ -13,28 +13,41 @@ namespace {
 
 constexpr double kPatienceMs = 20 * 60 * 1000;
 
-// Each gives a solver for the documents that it knows, and nothing for any other.
-using SolverMaker = Solver (*)(Pilot&, shell::ActivityDocument&, int wrongAnswers);
-constexpr std::initializer_list<SolverMaker> kSolverMakers{matchingSolver,  roundGameSolver, ticTacToeSolver,
-                                                           bounceSolver,    choiceSolver,    choiceQuizSolver,
-                                                           typedQuizSolver, typedPageSolver, runnerSolver};
+// Each gives a solver for the documents that it knows, and nothing for any other; some of them can answer wrongly.
+struct SolverMaker {
+    Solver (*make)(Pilot&, shell::ActivityDocument&, int wrongAnswers);
+    bool answersWrongly;
+};
+constexpr std::initializer_list<SolverMaker> kSolverMakers{
+    {matchingSolver, true},  {roundGameSolver, false}, {ticTacToeSolver, false},
+    {bounceSolver, false},   {choiceSolver, true},     {choiceQuizSolver, true},
+    {typedQuizSolver, true}, {typedPageSolver, true},  {runnerSolver, false}};
 
-Solver solverFor(Pilot& pilot, shell::ActivityDocument& document, int wrongAnswers) {
-    for (const SolverMaker make : kSolverMakers) {
-        if (Solver solver = make(pilot, document, wrongAnswers))
-            return solver;
+// The solver for the document, and whether it can answer wrongly.
+std::pair<Solver, bool> solverFor(Pilot& pilot, shell::ActivityDocument& document, int wrongAnswers) {
+    for (const SolverMaker& maker : kSolverMakers) {
+        if (Solver solver = maker.make(pilot, document, wrongAnswers))
+            return {std::move(solver), maker.answersWrongly};
     }
-    return [] {}; // it plays by itself
+    return {[] {}, false}; // it plays by itself
+}
+
+shell::ActivityDocument& documentOnShow(Pilot& pilot) {
+    pilot.run(0);
+    if (pilot.document() == nullptr)
+        throw std::runtime_error("no document is on show");
+    return *pilot.document();
 }
 
 } // namespace
 
+bool answersWrongly(Pilot& pilot) {
+    return solverFor(pilot, documentOnShow(pilot), 1).second;
+}
+
 void solve(Pilot& pilot, int wrongAnswers) {
-    pilot.run(0);
-    if (pilot.document() == nullptr)
-        throw std::runtime_error("no document is on show");
-    const stage::Ref document(*pilot.document());
-    const Solver act = solverFor(pilot, *pilot.document(), wrongAnswers);
+    const stage::Ref document(documentOnShow(pilot));
+    const Solver act = solverFor(pilot, *pilot.document(), wrongAnswers).first;
 
     const double end = pilot.clock.now + kPatienceMs;
     while (document) {
