@@ -242,10 +242,11 @@ void Stage::typeText(std::string_view text) {
         field->type(text);
 }
 
-// A key held down is sent again and again. Enter makes a choice, so a held Enter makes it once; the keys that edit
-// a text go on repeating, and a listener can tell the repeats of the others apart.
+// A key held down is sent again and again. Enter and Escape make a choice, so a held one makes it once: a held
+// Escape that takes the window out of full screen closes nothing after it. The keys that edit a text go on repeating,
+// and a listener can tell the repeats of the others apart.
 void Stage::pressKey(KeyPress key) {
-    if (key.repeat && key.key == Key::enter)
+    if (key.repeat && (key.key == Key::enter || key.key == Key::escape))
         return;
     // As in every desktop program, Escape, or F11, first takes the window out of full screen; only a later press
     // goes on to what is on show.

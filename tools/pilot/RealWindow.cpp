@@ -98,13 +98,17 @@ void RealWindow::putFirstOnPath(const QString& folder) {
 }
 
 void RealWindow::askForDebugOutput() {
-    environment_.insert("UNIT4_DEBUG", "1");
+    programName_ = "unit4-debug";
+}
+
+void RealWindow::setVariable(const QString& name, const QString& value) {
+    environment_.insert(name, value);
 }
 
 void RealWindow::start() {
     program_.setProcessEnvironment(environment_);
     program_.setWorkingDirectory(home_.path());
-    program_.start(QCoreApplication::applicationDirPath() + "/unit4", {});
+    program_.start(QCoreApplication::applicationDirPath() + '/' + programName_, {});
     waitFor("the window", [this] { return screenPixel({kScreen.width() / 3, kScreen.height() / 3}) != Qt::black; });
 }
 

@@ -31,8 +31,11 @@ public:
 
     // Puts a folder first on the path on which the program finds the desktop's helpers. Before start().
     void putFirstOnPath(const QString& folder);
-    // Has the program write its debug output to its standard error. Before start().
+    // Starts the program as a developer's build makes it, writing its debug output to its standard error. Before
+    // start().
     void askForDebugOutput();
+    // Sets a variable of the program's environment. Before start().
+    void setVariable(const QString& name, const QString& value);
     // Starts the program, and returns as soon as its window shows something.
     void start();
     QProcess& program() { return program_; }
@@ -63,6 +66,7 @@ private:
     QTemporaryDir home_;
     QProcess server_;
     QProcess program_;
+    QString programName_ = "unit4";
     QProcessEnvironment environment_;
     QString window_;
     QRect geometry_;
