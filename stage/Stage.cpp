@@ -211,6 +211,7 @@ void Stage::followPointer() {
         dragged_->moveTo(dragged_->parent()->toStage().unmap(pointer_) + grip_);
 }
 
+// The pointing hand promises a click, so what is still coming in shows none.
 Cursor Stage::shownCursor() const {
     if (cursor != Cursor::automatic)
         return cursor;
@@ -218,7 +219,7 @@ Cursor Stage::shownCursor() const {
         if (dynamic_cast<InputField*>(node.get()) != nullptr)
             return Cursor::text;
         if (node && node->handCursor)
-            return Cursor::button;
+            return hovered_.front() && inPlace(*hovered_.front().get()) ? Cursor::button : Cursor::automatic;
     }
     return Cursor::automatic;
 }

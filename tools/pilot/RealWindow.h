@@ -45,11 +45,16 @@ public:
     // are overheard, as a window manager would get them; this tells whether the last one asked for full screen.
     void overhearFullScreen();
     std::optional<bool> askedForFullScreen();
+    // Moves the pointer there and tells whether it shows the pointing hand, which the program shows only over what
+    // takes a click at once.
+    bool offersAClick(stage::Point point);
     void move(stage::Point point);
     void click(stage::Point point);
     void drag(stage::Point from, stage::Point to);
     // X key names, as "dead_acute" or "ctrl+a".
     void keys(const QStringList& names);
+    // Holds a key down for as long as the keyboard takes to send it again several times.
+    void holdKey(const QString& name);
     // What the window manager sends when the window's close button is pressed.
     void close();
     QColor colorAt(stage::Point point);
@@ -60,6 +65,10 @@ private:
     QPoint onScreen(stage::Point point);
     QStringList moveTo(stage::Point point);
     QColor screenPixel(QPoint point) const;
+    QByteArray pointerShape();
+
+    xcb_connection_t* display_ = nullptr; // for the pointer's shape
+    QByteArray restingPointer_;
 
     xcb_connection_t* overhearing_ = nullptr;
     std::optional<bool> askedForFullScreen_;
