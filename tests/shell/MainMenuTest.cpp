@@ -67,6 +67,7 @@ TEST(MainMenu, ItsDialogsTakeEscapeAndEnterAndTheChooserOpensOnThePupilsAvatar) 
         return 0;
     };
     pilot.runUntil([&pilot] { return pilot.stage().inPlace(pilot.get("avatar1_btn")); }, 2);
+    pilot.run(0.3);
     EXPECT_EQ(pilot.frameOf("popAvatar_mc.avatar_mc"), 7);
     pilot.run(2);
     EXPECT_NE(pilot.frameOf("popAvatar_mc.avatar_mc"), 7);
