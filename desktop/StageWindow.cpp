@@ -169,8 +169,7 @@ void StageWindow::pointerEvent(const QMouseEvent& event) {
 // Qt marks the keyboard's repeats only when it finds the press that follows a release already waiting, which it often
 // does not; a press at the very moment that the same key was let go is a repeat all the same.
 void StageWindow::keyPressEvent(QKeyEvent* event) {
-    const bool repeat =
-        event->isAutoRepeat() || (event->key() == releasedKey_ && event->timestamp() == releasedAt_);
+    const bool repeat = event->isAutoRepeat() || (event->key() == releasedKey_ && event->timestamp() == releasedAt_);
     stage_->advance();
     if (const Key key = keyOf(*event); key != Key::none)
         stage_->pressKey({key, event->modifiers().testFlag(Qt::ShiftModifier), repeat});
