@@ -120,12 +120,11 @@ void BurnedWordGame::wireKeys() {
 }
 
 // A key counts once however many letters it shows, so a word is solved exactly when its last letter shows. A key
-// used already has shown its letters, and says nothing new: it cannot solve the word a second time.
+// used already counts nothing, but tests the word again: clicked on a solved word, it plays the praise again.
 void BurnedWordGame::pregunta(const LetterKey& key) {
     auto& button = get<Clip>(named("btn_p", num_quemado_, key.number));
-    if (button.currentFrame() == kUsed)
-        return;
-    ++ok_quemado_;
+    if (button.currentFrame() != kUsed)
+        ++ok_quemado_;
     for (const int place : key.places)
         get<Clip>(named("letra_p", num_quemado_, place)).gotoAndStop(kUsed);
     button.gotoAndStop(kUsed);
@@ -133,10 +132,14 @@ void BurnedWordGame::pregunta(const LetterKey& key) {
 }
 
 void BurnedWordGame::validaRespuestas() {
-    if (std::cmp_equal(ok_quemado_, word().rightKeys.size())) {
-        spelt_.insert(num_quemado_);
-        gotoAndPlay(named("bien", num_quemado_));
-    }
+    if (!std::cmp_equal(ok_quemado_, word().rightKeys.size()))
+        return;
+    spelt_.insert(num_quemado_);
+    // A word solved already is praised again: the page comes back through its wait point, so that all that begins
+    // at the solved label begins again.
+    if (currentFrame() > word().waitFrame)
+        gotoAndStop(word().waitFrame);
+    gotoAndPlay(named("bien", num_quemado_));
 }
 
 void BurnedWordGame::quemado() {

@@ -7,7 +7,8 @@
 //   ClickBlocker
 //   RewardDisplay   `count`: the most that it shows
 //   VoiceClip       see VoiceClip.h
-//   InTurn          shows the next of its `takes` each time it comes on stage, so that praise varies
+//   InTurn          shows the next of its `takes` each time it comes on stage, so that praise varies; in praise of a
+//                   thing found again (`startPraise`), it shows the take it showed last
 #pragma once
 
 #include "pages/frame/LessonPage.h"
@@ -16,5 +17,9 @@ namespace activities {
 
 // For a page's constructor, before it stages its scenes.
 void defineClipKinds(scenery::Builder& builder, pages::LessonPage& page);
+
+// Plays it from frame 2, as `startClip` does. For a thing found again its praise comes again in the words that the last
+// praise said, since nothing new was found.
+void startPraise(const stage::Node& page, std::string_view name, bool foundAgain);
 
 } // namespace activities

@@ -81,13 +81,13 @@ void DragToTarget::lift(Clip& clip) const {
     page_.stage().tweens().start(clip, {.seconds = kLiftSeconds, .to = {{&clip.zoom, kLiftedZoom}}});
 }
 
-// An item placed already in this attempt snaps back onto its target and says nothing new.
+// An item placed again, which only a movable one can be, snaps back onto its target and does all that its first
+// drop did; it still counts as one item.
 void DragToTarget::place(Item& item) {
     Clip& clip = *item.clip.get();
     clip.moveTo(targetOf(clip).position());
     clip.enabled = rules_.placed == Placed::movable;
-    if (std::exchange(item.placed, true))
-        return;
+    item.placed = true;
     rules_.rightDrop(clip);
     if (std::ranges::all_of(items_, &Item::placed))
         rules_.done();

@@ -1,7 +1,11 @@
 #include "activities/FeedbackQuestionPage.h"
 
 #include "activities/ClipActions.h"
+#include "activities/ClipKinds.h"
 #include "pages/video/VideoClips.h"
+
+#include <memory>
+#include <utility>
 
 namespace activities {
 
@@ -13,10 +17,10 @@ FeedbackQuestionPage::FeedbackQuestionPage(const shell::DocumentSource& source) 
 OptionClip::Actions FeedbackQuestionPage::actionsOf(const Question& question, const std::string& word) {
     if (!question.isRight(word))
         return {.chosen = [this] { startClip(*this, "respuestaMal_mc"); }};
-    return {.chosen = [this] {
+    return {.chosen = [this, praised = std::make_shared<bool>(false)] {
         closeQuestion();
         setClip(*this, "respuestaMal_mc", 1); // "Try again" must not stand under a right answer
-        startClip(*this, "respuestaBien_mc");
+        startPraise(*this, "respuestaBien_mc", std::exchange(*praised, true));
     }};
 }
 

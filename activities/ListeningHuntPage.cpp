@@ -1,6 +1,7 @@
 #include "activities/ListeningHuntPage.h"
 
 #include "activities/ClipActions.h"
+#include "activities/ClipKinds.h"
 #include "activities/CounterClip.h"
 
 namespace activities {
@@ -81,7 +82,8 @@ OptionClip::Actions ListeningHuntPage::actionsOf(const Question& question, const
         }};
     return {.chosen = [this, word] {
         setClip(*this, "audio_mal", 1); // "Try again" must not stand under a right answer
-        startClip(*this, "audio_bien");
+        const auto* shown = find<Clip>(wordClips_.at(word));
+        startPraise(*this, "audio_bien", shown != nullptr && shown->currentFrame() == kWordShown);
         setClip(*this, wordClips_.at(word), kWordShown);
     }};
 }

@@ -2,6 +2,10 @@
 
 #include "activities/ClickBlocker.h"
 #include "activities/ClipActions.h"
+#include "activities/ClipKinds.h"
+
+#include <memory>
+#include <utility>
 
 namespace activities {
 
@@ -15,29 +19,39 @@ OneRightOptionPage::OneRightOptionPage(const shell::DocumentSource& source) : Qu
     stageQuestions(source.data);
 }
 
+// The right option may be clicked again while its answer part plays, which starts it and the praise over; the star
+// and the piece that it earns come once all the same.
 OptionClip::Actions OneRightOptionPage::actionsOf(const Question& question, const std::string& word) {
     if (!question.isRight(word))
         return {.chosen = [this] { startClip(*this, "respuestaMal_mc"); }};
-    return {.chosen = [this, &question] { acceptAnswer(question); }, .ended = [this, &question] { finish(question); }};
+    return {.chosen =
+                [this, &question, build = once([this, &question] { buildPuzzle(question); }),
+                 praised = std::make_shared<bool>(false)] {
+                    acceptAnswer(std::exchange(*praised, true));
+                    build();
+                },
+            .ended =
+                [this, &question, star = once([this] { stepClip(*this, "estrellas_mc"); })] {
+                    star();
+                    if (standsAt(question))
+                        play();
+                }};
 }
 
-void OneRightOptionPage::acceptAnswer(const Question& question) {
+void OneRightOptionPage::acceptAnswer(bool again) {
     closeQuestion();
     setClip(*this, "respuestaMal_mc", 1); // "Try again" must not stand under a right answer
-    startClip(*this, "loc_buena");
+    startPraise(*this, "loc_buena", again);
     if (Node* wrong = find("alternativaMala"))
         wrong->visible = false;
     if (Node* heard = find("frase"))
         heard->visible = true;
     setClip(*this, "bloqueaBotones_mc", ClickBlocker::kOn);
-    if (const auto puzzle = puzzles_.find(question.number); puzzle != puzzles_.end())
-        stepClip(*this, puzzle->second);
 }
 
-void OneRightOptionPage::finish(const Question& question) {
-    stepClip(*this, "estrellas_mc");
-    if (standsAt(question))
-        play();
+void OneRightOptionPage::buildPuzzle(const Question& question) {
+    if (const auto puzzle = puzzles_.find(question.number); puzzle != puzzles_.end())
+        stepClip(*this, puzzle->second);
 }
 
 } // namespace activities

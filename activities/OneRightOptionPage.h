@@ -13,8 +13,8 @@ public:
 
 private:
     OptionClip::Actions actionsOf(const Question& question, const std::string& word) override;
-    void acceptAnswer(const Question& question);
-    void finish(const Question& question);
+    void acceptAnswer(bool again);
+    void buildPuzzle(const Question& question);
 
     std::map<int, std::string> puzzles_; // by question
 };

@@ -18,10 +18,7 @@ OptionClip::OptionClip(bool right, int endFrame, Actions actions)
     onFrame(endFrame, actions_.ended);
 }
 
-// A right option counts once, so once found it says nothing new: no verdict, no answer part, no praise again.
 void OptionClip::presionado() {
-    if (right_ && tried_)
-        return;
     tried_ = true;
     startClip(*this, "verdict");
     if (totalFrames() == kDirect)

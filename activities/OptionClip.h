@@ -1,6 +1,7 @@
 // A clip that the pupil clicks to answer. An option of the "in" form plays an answer part, from frame 2 to its end
 // frame; one of the direct form has none, and acts at once. Either form restarts its child `verdict`, if it has
-// one, which marks it right or wrong. A right option takes only its first click: a thing found stays found, quietly.
+// one, which marks it right or wrong. Every click plays it again, a right option found already too: what its answer
+// may count, the page counts once.
 #pragma once
 
 #include "stage/Clip.h"

@@ -87,10 +87,9 @@ void PairingGame::choose(Side side, const std::string& key) {
 void PairingGame::validar() {
     if (!respuestas_[left].empty() && !respuestas_[right].empty()) {
         if (respuestas_[left] == respuestas_[right]) {
-            // A pair found before is found already: made again, it says nothing new.
+            // A pair made again shows its cloud again, but is counted by its flag, once.
             const auto pair = static_cast<std::size_t>(std::ranges::find(kKeys, respuestas_[left]) - kKeys.begin());
-            if (!vector_.test(pair))
-                startClip(*this, "nube" + std::to_string(pair + 1));
+            startClip(*this, "nube" + std::to_string(pair + 1));
             setClip(*this, rightName(pair), kPaired);
             vector_.set(pair);
         } else {

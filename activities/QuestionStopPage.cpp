@@ -71,8 +71,10 @@ void QuestionStopPage::stageQuestion(const Question& question, const Data& layou
     onFrame(open.to + 1, [this] { enableOptions(false); });
 }
 
+// A right option found already may be clicked again, and plays again; it counts nothing new.
 void QuestionStopPage::closeQuestion() {
-    enableOptions(false);
+    for (OptionClip* option : all<OptionClip>())
+        option->enabled = option->enabled && option->right() && option->tried();
     for (const Question& question : questions_) {
         if (standsAt(question))
             answered_.insert(question.number);

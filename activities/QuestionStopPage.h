@@ -23,7 +23,7 @@
 
 namespace activities {
 
-// Options take clicks only while their question is open and unanswered.
+// Options take clicks only while their question is open: once it is answered, only the right options found.
 class QuestionStopPage : public pages::LessonPage {
 protected:
     explicit QuestionStopPage(const shell::DocumentSource& source);
@@ -38,7 +38,7 @@ protected:
 
     const std::vector<Question>& questions() const { return questions_; }
     bool standsAt(const Question& question) const { return question.frames.open.contains(currentFrame()); }
-    // The pupil has answered the question on show: it takes no more answers, and has earned what follows it.
+    // The pupil has answered the question on show: it takes no new answers, and has earned what follows it.
     void closeQuestion();
 
 private:

@@ -62,11 +62,7 @@ AcceptedSpellings acceptedSpellings(std::string_view answer, Spelling rule) {
 }
 
 bool accepts(const AcceptedSpellings& spellings, std::string_view typed) {
-    const std::size_t first = typed.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return false;
-    const std::string_view word = typed.substr(first, typed.find_last_not_of(' ') + 1 - first);
-    return std::ranges::find(spellings, word) != spellings.end();
+    return std::ranges::find(spellings, typed) != spellings.end();
 }
 
 } // namespace quiz

@@ -20,8 +20,8 @@ enum class Spelling {
 // In "fall/autumn" either side of the slash is right.
 AcceptedSpellings acceptedSpellings(std::string_view answer, Spelling rule = Spelling::word);
 
-// Whether a typed text is one of the spellings, letter for letter. Spaces before and after it, which nobody sees,
-// are left out; those within it count. A text of spaces alone is no spelling.
+// Whether a typed text is one of the spellings, letter for letter. Nothing is trimmed: a space before or after the
+// word makes it another text, and so does a text of spaces alone.
 bool accepts(const AcceptedSpellings& spellings, std::string_view typed);
 
 } // namespace quiz

@@ -56,12 +56,8 @@ EvaluationSubmission::EvaluationSubmission(stage::Clip& quiz, Attempt attempt, s
     : quiz_(quiz), attempt_(std::move(attempt)), saved_(std::move(saved)), Ttotal_(attempt_.chronometer.Ttotal()) {
     // A retry sends the result again even when only the time was lost.
     quiz_.get<MessagePopup>("popMensajes").resend = [this] { saveEvaluacion(); };
+    saved_(false);
     saveEvaluacion();
-}
-
-bool EvaluationSubmission::waitsForRetry() const {
-    const auto* popup = quiz_.find<MessagePopup>("popMensajes");
-    return popup != nullptr && popup->message() == Message::connectionError;
 }
 
 void EvaluationSubmission::saveEvaluacion() {
@@ -71,6 +67,7 @@ void EvaluationSubmission::saveEvaluacion() {
 
 void EvaluationSubmission::guardarAvance() {
     send(shell::registraTiempo(attempt_.module, attempt_.nombrepaso, Ttotal_), [this] {
+        holds_ = false;
         saved_(true);
         quiz_.play();
     });
@@ -89,6 +86,7 @@ void EvaluationSubmission::send(const shell::SoapRequest& request, stage::Script
 }
 
 void EvaluationSubmission::fail(Message message) {
+    holds_ = message != Message::finalError;
     saved_(false);
     quiz_.get<stage::Clip>("envio").gotoAndStop(kNotSent);
     quiz_.get<MessagePopup>("popMensajes").show(message);

@@ -19,11 +19,13 @@ public:
     };
 
     // Sends at once. The quiz stands on its final frame, where it shows `popMensajes` and the clip `envio`.
-    // `saved` hears of each outcome that the pupil is told: true once both requests were answered.
+    // `saved` hears whether the answers are saved: false as the first send goes out and at each failure, true once
+    // both requests were answered.
     EvaluationSubmission(stage::Clip& quiz, Attempt attempt, std::function<void(bool saved)> saved);
 
-    // From an I/O failure that offers a retry until the retry sends again.
-    bool waitsForRetry() const;
+    // From the first send until both requests were answered or the failure is final: a request is out, or a retry
+    // offered or running may still save the answers, which leaving would lose.
+    bool holdsAnswers() const { return holds_; }
 
 private:
     void saveEvaluacion();
@@ -36,6 +38,7 @@ private:
     std::function<void(bool saved)> saved_;
     long Ttotal_; // a retry does not add to it
     shell::RetryCounter reintentos_;
+    bool holds_ = true;
     shell::SoapCall call_{quiz_, shell::SoapCall::Reports::written};
 };
 

@@ -23,8 +23,8 @@ public:
     // The question on show, from 0.
     std::size_t idx() const { return idx_; }
     bool atWaitFrame() const { return currentFrame() == blocks_[idx_].wait; }
-    // Not while its answers wait for a retry: the message asks the pupil to stay.
-    bool mayBeLeft() const override { return !submission_ || !submission_->waitsForRetry(); }
+    // Not while its answers are being sent or wait for a retry: leaving would lose them.
+    bool mayBeLeft() const override { return !submission_ || !submission_->holdsAnswers(); }
 
 protected:
     struct Question {

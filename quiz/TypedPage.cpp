@@ -66,9 +66,9 @@ void TypedPage::presionado() {
     switch (check->run(*this).outcome) {
     case TypedAnswerCheck::Outcome::empty: return;
     case TypedAnswerCheck::Outcome::right:
-        answered_.insert(currentFrame());
         check->close(*this);
-        return get<Clip>("respuestaBien_mc").restart();
+        // Checked again, a right answer is praised again in the same words: nothing new was found.
+        return activities::startPraise(*this, "respuestaBien_mc", !answered_.insert(currentFrame()).second);
     case TypedAnswerCheck::Outcome::wrong: return get<Clip>("respuestaMal_mc").restart();
     }
 }

@@ -1,5 +1,7 @@
 #include "stage/Blanks.h"
 
+#include "stage/Utf8.h"
+
 #include <algorithm>
 
 namespace stage {
@@ -21,6 +23,34 @@ bool closes(std::string_view tail) {
     return !letter;
 }
 
+// The first letter or digit of a word, after any opening marks such as "¿" or a quote.
+char32_t firstOf(std::string_view word) {
+    for (const char32_t point : utf8::decode(word)) {
+        if ((point >= U'0' && point <= U'9') || (point >= U'A' && point <= U'Z') || (point >= U'a' && point <= U'z') ||
+            point >= U'\u00C0')
+            return point;
+    }
+    return 0;
+}
+
+bool isCapital(char32_t point) {
+    return (point >= U'A' && point <= U'Z') || (point >= U'\u00C0' && point <= U'\u00DE' && point != U'\u00D7');
+}
+
+// Whether two neighbours are words of one name: a capitalized word that ends no sentence or clause, or is a title,
+// followed by a capitalized word or a number.
+bool oneName(std::string_view before, std::string_view after) {
+    static constexpr std::string_view kTitles[] = {"Mr.", "Mrs.", "Ms.", "Dr."};
+    if (!isCapital(firstOf(before)))
+        return false;
+    const bool title = std::ranges::find(kTitles, before) != std::end(kTitles);
+    const std::u32string points = utf8::decode(before);
+    if (!title && std::u32string_view(U".,;:!?…)\"”").find(points.back()) != std::u32string_view::npos)
+        return false;
+    const char32_t next = firstOf(after);
+    return isCapital(next) || (next >= U'0' && next <= U'9');
+}
+
 } // namespace
 
 bool isBlank(std::string_view word) {
@@ -28,8 +58,10 @@ bool isBlank(std::string_view word) {
 }
 
 bool mayBreakBetween(std::string_view before, std::string_view after, bool afterEnds) {
+    if (afterEnds || oneName(before, after))
+        return false;
     const bool beforeLeadsOn = isBlank(before) && !closes(tailOf(before));
-    const bool afterCloses = isBlank(after) && (closes(tailOf(after)) || afterEnds);
+    const bool afterCloses = isBlank(after) && closes(tailOf(after));
     return !beforeLeadsOn && !afterCloses;
 }
 
@@ -37,8 +69,14 @@ std::vector<bool> breaksBefore(std::span<const std::string_view> words, std::spa
                                double room) {
     const std::size_t count = words.size();
     std::vector<bool> breaks(count, true);
+    if (count == 0)
+        return breaks;
+    // A space at the end is no word of its own.
+    std::size_t lastWord = count - 1;
+    while (lastWord > 0 && words[lastWord].empty())
+        --lastWord;
     for (std::size_t i = 1; i < count; ++i)
-        breaks[i] = mayBreakBetween(words[i - 1], words[i], i + 1 == count);
+        breaks[i] = mayBreakBetween(words[i - 1], words[i], i == lastWord);
     const auto widthOf = [&](std::size_t first, std::size_t last) {
         double width = widths[first];
         for (std::size_t i = first + 1; i <= last; ++i)

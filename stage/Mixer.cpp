@@ -64,6 +64,11 @@ bool Mixer::sounding(ChannelId id) const {
     return std::ranges::any_of(channels_, [&](const Channel& channel) { return channel.id == id && !ended(channel); });
 }
 
+std::optional<SoundRole> Mixer::roleOf(ChannelId id) const {
+    const auto channel = std::ranges::find(channels_, id, &Channel::id);
+    return channel != channels_.end() ? std::optional(channel->playback.role) : std::nullopt;
+}
+
 bool Mixer::anySounding(SoundRole role) const {
     return std::ranges::any_of(channels_, [&](const Channel& channel) {
         return channel.playback.role == role && !ended(channel) && !waits(channel);

@@ -36,8 +36,8 @@ public:
     void stopAll();
 
     bool sounding(ChannelId id) const;
-    // Whether a line of speech is heard now, neither over nor waiting.
-    bool speaking() const { return anySounding(SoundRole::speech); }
+    // What the channel plays as, while it is there.
+    std::optional<SoundRole> roleOf(ChannelId id) const;
     // How loud a sound of this role is right now, the global volume included.
     double gain(SoundRole role) const;
     // 0 (shut) to 2 (open), for a speaker whose line is sounding.

@@ -173,7 +173,10 @@ void Stage::movePointer(Point point) {
 
 bool Stage::inPlace(const Node& node) const {
     for (const Node* seen = &node; seen != nullptr; seen = seen->parent()) {
-        if (seen->flourish.entering || seen->alpha * seen->flourish.alpha <= 0 || tweens_.revealing(*seen))
+        // A control that its game enables as it fades in takes clicks from the start of the fade.
+        const bool transparent =
+            seen->alpha * seen->flourish.alpha <= 0 && !tweens_.revealing(*seen, Tweens::Arrival::live);
+        if (seen->flourish.entering || transparent || tweens_.revealing(*seen))
             return false;
     }
     return true;

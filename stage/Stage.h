@@ -70,7 +70,8 @@ public:
     bool covered(const Node& node) const;
     // Whether the pupil can have seen the node where it stands: neither it nor what holds it is still coming in (its
     // entrance, or a fade from nothing) or wholly transparent. Only then does it take a press or a click: what is
-    // still coming in shields what lies below it, and takes nothing itself.
+    // still coming in shields what lies below it, and takes nothing itself. A fade that is `Arrival::live` is the
+    // exception: its node takes clicks from the fade's first moment.
     bool inPlace(const Node& node) const;
 
     // The field that takes what is typed: none while it is hidden, disabled or covered.

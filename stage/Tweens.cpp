@@ -45,7 +45,7 @@ void Tweens::start(Node& owner, Tween tween) {
         tween.done();
 }
 
-void Tweens::fade(Node& node, double alpha, Tween tween) {
+void Tweens::fade(Node& node, double alpha, Tween tween, Arrival arrival) {
     const bool reveals = (!node.visible || node.alpha <= 0) && alpha > 0;
     node.visible = node.visible || alpha > 0;
     tween.to.push_back({&node.alpha, alpha});
@@ -55,13 +55,15 @@ void Tweens::fade(Node& node, double alpha, Tween tween) {
             done();
     };
     start(node, std::move(tween));
-    if (reveals && !running_.empty() && running_.back().owner.get() == &node)
+    if (reveals && !running_.empty() && running_.back().owner.get() == &node) {
         running_.back().revealed = &node;
+        running_.back().arrival = arrival;
+    }
 }
 
-bool Tweens::revealing(const Node& node) const {
-    return std::ranges::any_of(running_, [&node](const Running& tween) {
-        return tween.revealed == &node && tween.owner &&
+bool Tweens::revealing(const Node& node, Arrival arrival) const {
+    return std::ranges::any_of(running_, [&node, arrival](const Running& tween) {
+        return tween.revealed == &node && tween.arrival == arrival && tween.owner &&
                std::ranges::any_of(tween.tracks, [&node](const Track& track) { return track.value == &node.alpha; });
     });
 }

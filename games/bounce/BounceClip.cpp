@@ -30,11 +30,11 @@ constexpr std::array kCornerButtons{"btn_pause", "btn_back"};
 
 BounceClip::BounceClip(const BounceScript& script, BounceScene::Makers makers)
     : script_(script), makers_(std::move(makers)),
-      countdown_(*this, {.seconds = kGameSeconds, .timeOut = [this] { DIE(true); }}) {}
+      countdown_(*this, {.seconds = kGameSeconds, .timeOut = [this] { DIE(Ending::timeUp); }}) {}
 
-void BounceClip::setUp(const std::string& page, stage::Script resultsShown, stage::Script resultsLeft) {
+void BounceClip::setUp(const std::string& page, stage::Script started, stage::Script resultsShown) {
+    started_ = std::move(started);
     resultsShown_ = std::move(resultsShown);
-    resultsLeft_ = std::move(resultsLeft);
     stage().setFrameRate(kArcadeFrameRate);
     countdown_.startClock();
     settings_.emplace(stage(), page, script_);
@@ -68,25 +68,20 @@ void BounceClip::wireMenu() {
     });
     panel.onFrame(kResultsFace, [this, &panel] {
         phase_ = Phase::idle;
-        showScores(panel, world_->score, settings_->store());
+        showScores(panel, world_->score, settings_->store(), cheers());
         stage().setFrameRate(kClosingFrameRate);
         resultsShown_();
     });
-    // The menu offers the next game, so the page waits for it from here.
-    panel.on(Event::click, [this, &panel] {
-        if (panel.currentFrame() != kResultsFace)
-            return;
-        phase_ = Phase::waiting;
-        setShown(get("exitGame"), false); // as in the first menu, since it has no game to end until Play
-        resultsLeft_();
-        stage().setFrameRate(kArcadeFrameRate);
-        panel.gotoAndStop(kMenuFace);
+    // The page plays on under the menu: only a game begun from it takes the page back.
+    panel.on(Event::click, [&panel] {
+        if (panel.currentFrame() == kResultsFace)
+            panel.gotoAndStop(kMenuFace);
     });
 }
 
 void BounceClip::wireButtons() {
     setShown(get("exitGame"), false);
-    get("exitGame").on(Event::click, [this] { DIE(false); });
+    get("exitGame").on(Event::click, [this] { DIE(Ending::left); });
 
     for (const char* instance : kCornerButtons) {
         Node& button = get(instance);
@@ -113,7 +108,9 @@ void BounceClip::START() {
     if (phase_ == Phase::over) // the last game's results are still to come
         return;
     phase_ = Phase::running;
+    ending_ = Ending::left;
     paused_ = false;
+    started_();
     stage().setFrameRate(kArcadeFrameRate);
     get("mess_mc").visible = false;
     get<Clip>("btn_pause").gotoAndStop(kPauseLook);
@@ -133,9 +130,11 @@ void BounceClip::MOVE() {
         Event::frame, [this] { FRAME(); }, kStepHandler);
     world_->hero.enabled = true;
     scene_->leap();
+    // Enabled as they fade in, they answer from the first moment of the fade.
     for (const char* instance : kCornerButtons) {
         get(instance).enabled = true;
-        stage().tweens().fade(get(instance), kButtonAlpha, {.seconds = kButtonFadeSeconds});
+        stage().tweens().fade(get(instance), kButtonAlpha, {.seconds = kButtonFadeSeconds},
+                              stage::Tweens::Arrival::live);
     }
     script_.sounds.jump.play(*this);
 }
@@ -149,16 +148,16 @@ void BounceClip::FRAME() {
     scene_->show(*world_);
     for (const BounceWorld::Happening& happening : happenings) {
         if (happening.kind == BounceWorld::Happening::Kind::fall)
-            DIE(true);
+            DIE(Ending::lost);
         scene_->act(happening, *world_);
     }
 }
 
-void BounceClip::DIE(bool played) {
+void BounceClip::DIE(Ending ending) {
     if (phase_ != Phase::running)
         return;
     phase_ = Phase::over;
-    played_ = played;
+    ending_ = ending;
     stage().timers().cancel(moveTimer_);
     world_->park();
     scene_->show(*world_);

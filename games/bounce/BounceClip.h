@@ -6,6 +6,7 @@
 #pragma once
 
 #include "games/RoundCountdown.h"
+#include "games/ScoreTexts.h"
 #include "games/bounce/BounceScene.h"
 #include "games/bounce/BounceSettings.h"
 #include "stage/Timers.h"
@@ -16,26 +17,25 @@ class BounceClip : public stage::Clip {
 public:
     BounceClip(const BounceScript& script, BounceScene::Makers makers);
 
-    // Once, after the page has turned the sound on. `resultsShown` runs at the end of every game, and `resultsLeft`
-    // as its results turn to the menu, which offers the next.
-    void setUp(const std::string& page, stage::Script resultsShown, stage::Script resultsLeft);
+    // Once, after the page has turned the sound on. `started` runs as every game starts, and `resultsShown` at its end.
+    void setUp(const std::string& page, stage::Script started, stage::Script resultsShown);
 
     // The game on show, or the last one played.
     const std::optional<BounceWorld>& world() const { return world_; }
-    // From the menu that the results lead to, or from Play, until the results.
+    // From Play until the results.
     bool playing() const { return phase_ != Phase::idle; }
-    // The last game came to its own end, its time used up or the hero fallen, and not to the exit button.
-    bool played() const { return played_; }
+    // Whether the last game earned its cheer, by the one rule of every arcade game.
+    bool cheers() const { return world_ && earnsCheer(ending_, world_->score); }
 
 private:
-    enum class Phase { idle, waiting, running, over };
+    enum class Phase { idle, running, over };
 
     void wireMenu();
     void wireButtons();
     void START();
     void MOVE();
     void FRAME();
-    void DIE(bool played);
+    void DIE(Ending ending);
     void togglePause();
     void stopControls();
     void showInfo(const std::string& message);
@@ -47,11 +47,11 @@ private:
     std::optional<BounceSettings> settings_;
     std::optional<BounceScene> scene_;
     std::optional<BounceWorld> world_;
+    stage::Script started_;
     stage::Script resultsShown_;
-    stage::Script resultsLeft_;
     Phase phase_ = Phase::idle;
     bool paused_ = false;
-    bool played_ = false;
+    Ending ending_ = Ending::left;
     BounceWorld::Steering held_;
     stage::TimerId moveTimer_ = 0;
 };

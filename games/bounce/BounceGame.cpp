@@ -47,12 +47,11 @@ BounceGame::BounceGame(const shell::DocumentSource& source) : GamePage(source), 
     onFrame(setupFrame(), [this] {
         stop();
         get<BounceClip>("all_mc").setUp(
-            code().text(),
+            code().text(), [this] { holdPage(); },
             [this] {
                 showPageFrame(true);
                 play();
-            },
-            [this] { holdPage(); });
+            });
     });
     onFrame(barFrame(), [this] { showPageFrame(true); });
     if (standingFrame() + 1 >= saveFrame())
@@ -62,14 +61,15 @@ BounceGame::BounceGame(const shell::DocumentSource& source) : GamePage(source), 
 
 bool BounceGame::workDone() const {
     const auto* game = find<BounceClip>("all_mc");
-    return game != nullptr && game->played();
+    return game != nullptr && game->cheers();
 }
 
-// The menu that the results turn to offers a game, so it takes the page back from its closing frames, paused or not,
-// and the whole stage with it, until that game's results. Turned to at once, before the first results have played
-// the page on, it keeps the page on its set-up frame.
+// A game started again from the results takes the page back from its closing frames, paused or not, and the whole
+// stage with it, until that game's results. The first game finds the page still on its set-up frame.
 void BounceGame::holdPage() {
-    takePageBack(currentFrame() == setupFrame() ? setupFrame() : standingFrame());
+    if (currentFrame() == setupFrame())
+        return;
+    takePageBack(standingFrame());
     showPageFrame(false);
 }
 

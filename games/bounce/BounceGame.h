@@ -1,5 +1,5 @@
 // Lesson 4's game page. It waits on its set-up frame while the game runs inside `all_mc`, until results are shown.
-// The menu that the results lead to holds the page on the frame after its page bar's, until the next game's results.
+// A game played again from the results holds the page on the frame after its page bar's, until its own results.
 //
 //   mushrooms   their colors, taken in turn
 //   capWords    small, big: what a cap says of its mushroom's size

@@ -1,6 +1,7 @@
 #include "games/rounds/TimedRounds.h"
 
 #include "activities/ClipActions.h"
+#include "activities/ClipKinds.h"
 #include "activities/FeedbackClip.h"
 #include "stage/Stage.h"
 
@@ -133,8 +134,9 @@ void TimedRounds::finish(const Round& round) {
     setClip(*this, "mal_mc", 1);
 }
 
+// A round won again while its win plays starts the win again, with the same praise.
 void TimedRounds::win() {
-    startClip(*this, "bien_mc");
+    activities::startPraise(*this, "bien_mc", isPlaying("bien_mc"));
 }
 
 void TimedRounds::fail() {

@@ -56,7 +56,7 @@ ArcadeGame::ArcadeGame(const shell::DocumentSource& source, Values values)
                                               .start = [this] { START(); },
                                               .startHovered = snd_start,
                                               .resultsShown = [this] { writeScores(); },
-                                              .resultsLeft = [this] { waitForAGame(); }};
+                                              .startFaceAgain = [this] { clearForAGame(); }};
             return [setting] { return std::make_unique<StartPanel>(setting); };
         });
     placeExit({values_.setupFrame, barFrame() - 1}, [this] { finish("exit"); });
@@ -105,18 +105,23 @@ void ArcadeGame::setUp() {
         get("objects").add(object_()).visible = false;
 }
 
-// "Play again" is true: the page goes back to the waiting frame, as it stood before the first game, and waits there
-// for the pupil to start, instead of playing on to the next page under the start face.
-void ArcadeGame::waitForAGame() {
-    takePageBack(kWaitingFrame);
-    stage().setFrameRate(kArcadeFrameRate);
+// The start face that the results turn to stands over a slope as fresh as the first: a full clock and nothing of the
+// last game in its way.
+void ArcadeGame::clearForAGame() {
+    t_ = values_.all_time;
+    showTime();
+    for (Clip* object : objects())
+        object->visible = false;
 }
 
+// A game started again from the results takes the page back from its closing frames to the waiting frame, where it
+// stays until that game ends, however the page was going on.
 void ArcadeGame::START() {
+    takePageBack(kWaitingFrame);
     stage().setFrameRate(kArcadeFrameRate);
 
     t_ = values_.all_time;
-    played_ = false;
+    ending_ = Ending::left;
     faces_.newGame();
     jump_now_ = false;
     score = 0;
@@ -217,7 +222,7 @@ void ArcadeGame::END() {
 
 void ArcadeGame::finish(const std::string& message) {
     END();
-    played_ = message != "exit";
+    ending_ = message == "time" ? Ending::timeUp : message == "over" ? Ending::lost : Ending::left;
     get<MessagePanel>("info_mc").show_info(message);
     snd_info_();
     // A tween to where the hero stands takes the place of the one that steers.
@@ -233,7 +238,7 @@ void ArcadeGame::showResults() {
 }
 
 void ArcadeGame::writeScores() {
-    showScores(get("score_mc"), score, *so_);
+    showScores(get("score_mc"), score, *so_, workDone());
     snd_finish_();
 }
 

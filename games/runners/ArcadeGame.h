@@ -16,6 +16,7 @@
 
 #include "games/GamePage.h"
 #include "games/GameStore.h"
+#include "games/ScoreTexts.h"
 #include "games/runners/RunnerButtons.h"
 #include "games/runners/RunnerRules.h"
 #include "scenery/Props.h"
@@ -69,12 +70,11 @@ protected:
     int score = 0;
 
 private:
-    // The last run came to its own end, its time or its lives used up, and not to the exit or back button.
-    bool workDone() const override { return played_; }
+    bool workDone() const override { return earnsCheer(ending_, score); }
     // Plays that sound of the file, or nothing if the file has none.
     stage::Script soundOf(const scenery::Data& file, std::string_view key);
     void setUp();
-    void waitForAGame();
+    void clearForAGame();
     void START();
     void FRAME();
     void layTrail();
@@ -99,7 +99,7 @@ private:
     stage::TimerId interval_ = 0;
     int t_ = 0;
     bool jump_now_ = false;
-    bool played_ = false;
+    Ending ending_ = Ending::left;
 };
 
 } // namespace games

@@ -17,8 +17,10 @@ constexpr int kSoundOffFace = 2;
 constexpr double kSoundFadeSeconds = 0.5;
 constexpr double kMuteClickMs = 10;
 
+// The buttons' fades are their own looks, never an entrance: the back button answers from the moment the game
+// starts, while it still fades in, and the pointer coming over it then changes nothing of that.
 void fade(Node& button, double alpha) {
-    button.stage().tweens().fade(button, alpha, {.seconds = kFadeSeconds});
+    button.stage().tweens().fade(button, alpha, {.seconds = kFadeSeconds}, stage::Tweens::Arrival::live);
 }
 
 void wire(Node& button, const std::function<bool()>& live, const Script& hovered, const Script& click) {

@@ -54,7 +54,7 @@ void StartPanel::blurTitleIn() {
 void StartPanel::CLICK() {
     if (currentFrame() != kResultsFace)
         return;
-    setting_.resultsLeft();
+    setting_.startFaceAgain();
     gotoAndStop(kStartFace);
 }
 

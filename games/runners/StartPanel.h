@@ -1,6 +1,6 @@
 // A runner's `mess_mc`. Frame 1 is its start face, with `btn_start`; frame 2 shows the results in `score_mc`.
-// A click or Enter leads from the results to the start face, and Enter on that face presses its button. The start
-// face offers a game, so the page waits for it from the moment the results turn to it.
+// A click or Enter leads from the results to the start face, and Enter on that face presses its button. The page
+// plays on meanwhile: only the game that the start button begins takes it back.
 //
 //   clip: StartPanel
 //   hover: "#B1EBFF"    # the tint of the start button's label under the pointer
@@ -19,7 +19,7 @@ public:
         stage::Script start;
         stage::Script startHovered;
         stage::Script resultsShown;
-        stage::Script resultsLeft; // for the start face
+        stage::Script startFaceAgain; // as the results turn to it
     };
 
     explicit StartPanel(Setting setting);

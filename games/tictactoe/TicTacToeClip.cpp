@@ -143,10 +143,7 @@ void TicTacToeClip::wire() {
         });
     }
     get("b_restart").on(Event::click, [this] { initPVCPUGame(); });
-    get("b_title").on(Event::click, [this] {
-        if (outcome_ != Outcome::win) // else the game is decided, and its star is on the way
-            gotoAndStop("title");
-    });
+    get("b_title").on(Event::click, [this] { gotoAndStop("title"); });
 }
 
 void TicTacToeClip::initPVCPUGame() {
@@ -159,7 +156,7 @@ void TicTacToeClip::initPVCPUGame() {
     auto& result = get<Clip>("m_winLose");
     result.gotoAndStop(1);
     result.visible = get("b_restart").visible = false;
-    get("wait_mc").visible = true;
+    get("wait_mc").visible = get("mc_parche").visible = true;
     repositionXandO();
     CPUMakeMove();
     offerPiece();
@@ -205,15 +202,13 @@ void TicTacToeClip::startDragCurrentObject(Clip& piece) {
     wait_ = true;
 }
 
-// A piece let go where it is no move goes back to the tray: left on the board it would hide the mark below it and
-// leave the tray with nothing to offer.
 void TicTacToeClip::stopDragCurrentObjectCPU(Clip& piece, std::size_t number) {
     const bool dragged = stage().dragged() == &piece;
     stage().stopDrag();
     const auto cell = outcome_ == Outcome::open ? checkDroppedPosition(piece) : std::nullopt;
     if (!cell) {
         if (dragged)
-            sendHome(piece, number);
+            letGo(piece, number);
         return;
     }
     board_.put(*cell, Mark::x);
@@ -228,6 +223,22 @@ void TicTacToeClip::stopDragCurrentObjectCPU(Clip& piece, std::size_t number) {
     numbered("m_detect_", *cell).gotoAndStop(kAreaTaken);
     offerPiece();
     CPUMakeMove();
+}
+
+// A piece that is no move stays where it was let go, lifted, to be picked up again; only over a mark, which it would
+// hide, does it go back to the tray.
+void TicTacToeClip::letGo(Clip& piece, std::size_t number) {
+    const Point middle = piece.bounds().center();
+    bool overAMark = false;
+    for (std::size_t cell = 0; cell < kCells; ++cell)
+        overAMark = overAMark || (board_.at(cell) != Mark::neither && cellBox(cell).contains(middle));
+    if (overAMark)
+        sendHome(piece, number);
+}
+
+// Where the cell is drawn, with its mark.
+stage::Rect TicTacToeClip::cellBox(std::size_t cell) const {
+    return numbered("ficha", cell).parent()->bounds();
 }
 
 void TicTacToeClip::sendHome(Clip& piece, std::size_t number) {
@@ -248,6 +259,8 @@ std::optional<std::size_t> TicTacToeClip::checkDroppedPosition(const Clip& piece
 
 void TicTacToeClip::showResult(Outcome outcome, const std::string& verdict, std::string_view label) {
     outcome_ = outcome;
+    // Whose turn it is means nothing once the match is decided, and the result comes in where the cover says it.
+    get("mc_parche").visible = false;
     auto& result = get<Clip>("m_winLose");
     result.visible = true;
     result.gotoAndPlay(label);

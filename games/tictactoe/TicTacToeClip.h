@@ -1,6 +1,7 @@
 // One game of tic-tac-toe: matches against the computer, which opens each of them, until the pupil wins one.
-// The pupil drags an X onto a free cell; one let go anywhere else goes back to the tray. Its look is the widget
-// `tic-tac-toe`.
+// The pupil drags an X onto a free cell; one let go elsewhere stays there to be picked up again, unless it would hide
+// a mark, or it was let go over something in front of it or outside the window, where it could not be picked up
+// again. Its look is the widget `tic-tac-toe`.
 #pragma once
 
 #include "games/tictactoe/TicTacToeBoard.h"
@@ -34,7 +35,9 @@ private:
     void CPUMakeMove();
     void startDragCurrentObject(Clip& piece);
     void stopDragCurrentObjectCPU(Clip& piece, std::size_t number);
+    void letGo(Clip& piece, std::size_t number);
     void sendHome(Clip& piece, std::size_t number);
+    stage::Rect cellBox(std::size_t cell) const;
     std::optional<std::size_t> checkDroppedPosition(const Clip& piece) const;
     void showResult(Outcome outcome, const std::string& verdict, std::string_view label);
     Clip& numbered(const std::string& stem, std::size_t number) const;

@@ -66,18 +66,22 @@ TEST_F(BurnedWord, ASolvedWordIsSafeFromItsFigure) {
     EXPECT_EQ(pilot.frameOf("premios"), 2);
 }
 
-// The word's praise comes once: a letter clicked again, while the praise still plays, neither starts it over nor
-// sounds.
-TEST_F(BurnedWord, ALetterShownAlreadySaysNothingNew) {
+// A key used already counts nothing, but tests the word again: on a solved word, the praise plays again from the
+// word's solved label, and the reward still shows one word solved.
+TEST_F(BurnedWord, AKeyUsedAgainTestsTheWordAgain) {
+    pilot.heard();
     spell(1, {1, 2, 3, 4, 5});
     pilot.run(1);
     const int praising = frame();
-    ASSERT_GT(praising, kFirstWord);
-    pilot.heard();
-    spell(1, {5, 1});
-    pilot.runFrames(1);
-    EXPECT_GT(frame(), praising);
-    EXPECT_THAT(pilot.heard(), testing::IsEmpty());
+    ASSERT_GT(praising, kFirstWord + 1);
+    const std::vector<std::string> praise = linesHeard(pilot);
+    ASSERT_THAT(praise, testing::Not(testing::IsEmpty()));
+    spell(1, {5});
+    EXPECT_EQ(frame(), kFirstWord + 1);
+    pilot.run(1);
+    EXPECT_EQ(linesHeard(pilot), praise);
+    reach(kSecondWord);
+    EXPECT_EQ(pilot.frameOf("premios"), 2);
 }
 
 TEST_F(BurnedWord, FallIsSolvedExactlyWhenItsLastLetterShowsAndBurnsInFourStages) {

@@ -62,14 +62,15 @@ TEST_F(Pairing, AWordIsHeardAndMarkedButShownOnlyOnceItIsPaired) {
     EXPECT_TRUE(pilot.shows("It is cheap."));
 }
 
-// A pair found says its word and "right" once; made again, only the item speaks again, as it does on every click.
-TEST_F(Pairing, OnePairMadeSixTimesDoesNotEndTheGameAndIsPraisedOnce) {
+// A pair made again shows its cloud and sounds "right" again, each time, but counts once.
+TEST_F(Pairing, OnePairMadeSixTimesIsCheeredEachTimeButDoesNotEndTheGame) {
     openAndClick({});
     for (int times = 0; times < 6; ++times) {
         pilot.click("pregunta1");
         pilot.click("btn1_mc");
+        EXPECT_EQ(pilot.frameOf("nube1"), 2);
         pilot.run(1);
-        EXPECT_EQ(std::ranges::count(pilot.heard(), "right", &stage::Sound::name), times == 0 ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(pilot.heard(), "right", &stage::Sound::name), 1);
     }
     pilot.click("btn5_mc");
     pilot.run(2);

@@ -1,5 +1,6 @@
 #include "activities/OptionClip.h"
 #include "tests/support/Pupil.h"
+#include "tools/content/ContentCheck.h"
 
 namespace tests {
 namespace {
@@ -27,7 +28,8 @@ public:
 
     // Runs until a question takes answers, and its options have all come in.
     void awaitQuestion() {
-        runUntil([this] { return std::ranges::any_of(options(kRight), &OptionClip::enabled); }, 30);
+        const auto open = [](const OptionClip* option) { return option->enabled && !option->tried(); };
+        runUntil([&] { return std::ranges::any_of(options(kRight), open); }, 30);
         run(1);
     }
 
@@ -231,24 +233,68 @@ TEST(LabelChainPage, FeedbackStopsTheQuestionAndTheBlockerIsOffForTheNext) {
     EXPECT_EQ(pupil.frameOf("bloqueaBotones_mc"), 1);
 }
 
-// A thing found counts once, and clicked again it says and shows nothing new: no praise, no sound, no answer part.
-TEST(FindAllPages, ARightOptionCountsOnceAndSaysNothingNewWhenClickedAgain) {
-    for (const char* path : {"U4/L3P3", "U4/L8P4", "U4/L3P4", "U4/L2P4"}) {
+// A thing found plays its answer part again, with its sound and the words it was praised in, each time it is clicked
+// again; it counts once.
+TEST(FindAllPages, AFoundRightOptionPlaysAgainButCountsOnce) {
+    for (const auto& [path, sound] :
+         {std::pair{"U4/L3P3", "pop"}, {"U4/L8P4", "pop"}, {"U4/L3P4", "pop"}, {"U4/L2P4", "right"}}) {
         SCOPED_TRACE(path);
         Answering pupil(path);
         pupil.awaitQuestion();
         OptionClip& found = *pupil.options(kRight).front();
-        pupil.choose(kRight);
+        pupil.heard();
+        pupil.click(found);
+        pupil.runFrames(1);
+        const std::vector<std::string> said = linesHeard(pupil);
         pupil.run(2);
         const int rest = found.currentFrame();
         for (int click = 0; click < 2; ++click) {
             pupil.heard();
             pupil.click(found);
-            pupil.run(1);
-            EXPECT_THAT(pupil.heard(), IsEmpty());
-            EXPECT_EQ(found.currentFrame(), rest);
+            pupil.runFrames(1);
+            const std::vector<stage::Sound> heard = pupil.heard();
+            EXPECT_THAT(heard, Contains(testing::Field(&stage::Sound::name, sound)));
+            std::vector<std::string> lines;
+            for (const stage::Sound& line : heard) {
+                if (!line.text.empty())
+                    lines.push_back(line.text);
+            }
+            EXPECT_EQ(lines, said);
+            EXPECT_LT(found.currentFrame(), rest);
+            EXPECT_TRUE(found.playing());
+            pupil.run(2);
         }
         EXPECT_EQ(pupil.frameOf("avanza"), 2);
+    }
+}
+
+// Clicked again while its praise plays, a right answer is praised again from the start in the same words, and the
+// page still moves on once, with one star.
+TEST(QuestionPages, ARightAnswerClickedAgainIsPraisedAgainAndCountsOnce) {
+    const struct {
+        std::string path;
+        int nextWait;
+        std::string reward{};
+    } pages[] = {{"U4/L1P4", 248, "estrellas_mc"}, {"U4/L5P4", 300}, {"U4/L1P6", 157}};
+    for (const auto& [path, nextWait, reward] : pages) {
+        SCOPED_TRACE(path);
+        Answering pupil(path);
+        pupil.awaitQuestion();
+        const int wait = pupil.frame();
+        OptionClip& right = *pupil.options(kRight).front();
+        pupil.heard();
+        pupil.click(right);
+        pupil.runFrames(1);
+        const std::vector<std::string> praise = linesHeard(pupil);
+        ASSERT_THAT(praise, testing::ElementsAre(testing::Truly(tools::Praise::inWords)));
+        pupil.runFrames(10);
+        ASSERT_EQ(pupil.frame(), wait);
+        pupil.click(right);
+        pupil.runFrames(1);
+        EXPECT_EQ(linesHeard(pupil), praise) << "the same words: nothing new was found";
+        pupil.awaitQuestion();
+        EXPECT_EQ(pupil.frame(), nextWait);
+        EXPECT_TRUE(reward.empty() || pupil.frameOf(reward) == 2);
     }
 }
 

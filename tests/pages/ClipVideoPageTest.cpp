@@ -25,6 +25,27 @@ TEST(ClipVideoPage, WaitsForTheWholeDialogueAndMovesOn) {
     }
 }
 
+// Nico's last turn in the bus stop dialogue, as each page plays it: he talks on its first frame and is silent from its
+// last to the end, though he holds the umbrella all the while.
+TEST(ClipVideoPage, NicoFallsSilentAtTheEndOfHisLastTurn) {
+    for (const auto& [path, talks, silent, frames] :
+         {std::tuple{"U4/L8P5", 1186, 1256, 1330}, {"U4/L8P6", 1065, 1128, 1180}}) {
+        Pilot pilot;
+        pilot.open(path);
+        const auto dialogueAt = [&](int frame) {
+            pilot.runUntil([&] { return pilot.find("video1") != nullptr && pilot.frameOf("video1") >= frame; });
+        };
+        dialogueAt(talks);
+        EXPECT_EQ(pilot.frameOf("video1.boy3"), 2) << path;
+        dialogueAt(silent - 1);
+        EXPECT_EQ(pilot.frameOf("video1.boy3"), 2) << path;
+        dialogueAt(silent);
+        EXPECT_EQ(pilot.frameOf("video1.boy3"), 1) << path;
+        dialogueAt(frames);
+        EXPECT_EQ(pilot.frameOf("video1.boy3"), 1) << path;
+    }
+}
+
 TEST(ClipVideoPage, ThePreloaderRoundsDownAndHoldsThePageUntilAllIsLoaded) {
     Pilot pilot;
     pilot.open("U4/L7P5");

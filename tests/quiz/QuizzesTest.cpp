@@ -127,6 +127,45 @@ TEST(ChoiceQuiz, AllShareOneAnswerKey) {
     }
 }
 
+// The lines that a text is set in, from the top.
+std::vector<std::string> linesOf(const stage::TextField& field) {
+    std::map<double, std::string> lines;
+    for (const stage::Art& run : field.layout().runs) {
+        const auto& text = std::get<stage::TextArt>(run);
+        lines[text.box.y] += text.text;
+    }
+    std::vector<std::string> set;
+    set.reserve(lines.size());
+    for (const auto& [top, line] : lines)
+        set.push_back(line);
+    return set;
+}
+
+// Set as it is on show, no prompt leaves its last word alone on a line, as "is…" was, and no name is split over
+// two, as "Green / Hill" was.
+TEST(ChoiceQuiz, APromptLeavesNoWordAloneAndKeepsANameWhole) {
+    std::map<std::string, std::vector<std::string>> prompts;
+    for (const char* path : {"U4/evaluacion2", "U4/evaluacion4", "U4/evaluacion7", "POSTTEST/first_evaluation_5"}) {
+        Pilot pilot;
+        pilot.open(path);
+        const auto& quiz = pilot.get<quiz::QuizEngine>("loader");
+        while (quiz.currentFrame() < quiz.frameOf("final")) {
+            awaitQuestion(pilot);
+            const std::vector<std::string> lines = linesOf(pilot.get<stage::TextField>("titulo_pregunta"));
+            ASSERT_FALSE(lines.empty());
+            const std::string where = std::string(path) + " question " + std::to_string(quiz.idx() + 1);
+            prompts[where] = lines;
+            if (lines.size() > 1) {
+                EXPECT_NE(lines.back().find(' '), std::string::npos) << where << ": " << lines.back();
+            }
+            pilot.click("alternativaA");
+            pilot.run(1);
+        }
+    }
+    EXPECT_THAT(prompts.at("U4/evaluacion7 question 14"), testing::Contains(testing::HasSubstr("Green Hill?")));
+    EXPECT_THAT(prompts.at("U4/evaluacion2 question 12"), testing::Contains(testing::HasSubstr("summer is")));
+}
+
 TEST(ChoiceQuiz, AClickSoonAfterAVerdictAnswersNothing) {
     Pilot pilot;
     pilot.open("U4/evaluacion2");

@@ -185,13 +185,57 @@ TEST_F(Submission, OnlyAnAcceptedAnswerLeadsToTheResult) {
     }
 }
 
-TEST_F(Submission, AnAnswerThatComesAfterLeavingDoesNothing) {
-    finishWith("registraEvaluacion", Wire::Fate::delayed());
-    pilot.click("btnUnload");
+// While a send is out, the first or a retry's, for either request, the answers are not saved yet: the host's exit
+// and home stand dim, and neither they, the window's close button nor a key leaves the quiz. A late failure then
+// offers the retry, and a late answer leads to the result.
+TEST_F(Submission, NoWayOutLeavesTheQuizWhileASendIsOut) {
+    const auto tryEveryWayOut = [this](const std::string& operation) {
+        SCOPED_TRACE(operation);
+        pilot.run(0.5);
+        ASSERT_EQ(pilot.wire().sent().back().operation, operation);
+        const stage::Node& exit = pilot.get("bt_exit");
+        const stage::Node& home = pilot.get("btnUnload");
+        EXPECT_EQ(pilot.stage().nodeAt(exit.bounds().center()), &exit); // it takes its click, and does nothing
+        EXPECT_LT(exit.alpha, 0.5);
+        EXPECT_LT(home.alpha, 0.5);
+        EXPECT_EQ(message(), Message::none);
+        pilot.click(exit.bounds().center());
+        pilot.stage().requestClose();
+        pilot.click(home.bounds().center());
+        for (const stage::Key key : {stage::Key::escape, stage::Key::tab, stage::Key::backspace})
+            pilot.key(key);
+        pilot.run(1);
+        EXPECT_FALSE(pilot.window.hasQuit);
+        ASSERT_EQ(pilot.documentPath(), "U4/evaluacion2");
+        EXPECT_EQ(pilot.document()->currentFrame(), kFinalFrame);
+    };
+    Wire::Fate fate = Wire::Fate::delayed();
+    pilot.open("U4/evaluacion2");
+    pilot.wire().fate = [&fate](const Wire::Exchange& exchange) {
+        return exchange.operation.starts_with("registra") ? fate : Wire::Fate{};
+    };
+    answerAllWithA(pilot);
+    tryEveryWayOut("registraEvaluacion");
+    // The time is lost, late.
+    fate = {.reachesPlatform = false, .held = true};
+    pilot.wire().release();
+    tryEveryWayOut("registraTiempo");
+    pilot.wire().release();
+    pilot.run(1);
+
+    // The retry sends the result again, which is out while the pupil tries to leave.
+    fate = Wire::Fate::delayed();
+    retry();
+    tryEveryWayOut("registraEvaluacion");
+    fate = {};
     pilot.wire().release();
     pilot.run(2);
-    EXPECT_EQ(pilot.scene(), shell::scene::kUnit);
-    EXPECT_THAT(pilot.wire().sent("registraTiempo"), testing::IsEmpty());
+
+    EXPECT_EQ(pilot.textOf("respuestas_buenas_eval"), "3");
+    EXPECT_EQ(SQLite::Database(pilot.standin().database()).execAndGet("SELECT count(*) FROM answers").getInt(), 14);
+    EXPECT_EQ(pilot.get("btnUnload").alpha, 1);
+    pilot.click(pilot.get("bt_exit").bounds().center());
+    EXPECT_TRUE(pilot.window.hasQuit);
 }
 
 } // namespace

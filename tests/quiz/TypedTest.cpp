@@ -5,6 +5,7 @@
 #include "tests/quiz/Taking.h"
 #include "tools/content/ContentCheck.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -32,7 +33,7 @@ TEST(TypedQuiz, RecordsARightAnswerAsItsDisplayStringAndAWrongOneAsTyped) {
     } cases[] = {
         {"SUNNY", "", "sunny", true},
         {"Cloudy", "", "cloudy", true},
-        {"rainy ", "", "rainy", true},
+        {"rainy ", "", "rainy ", false},
         {"wiNdy", "", "wiNdy", false},
         {"   ", "", "   ", false},
         {"<b>&amp;]]>*a*", "", "<b>&amp;]]>*a*", false},
@@ -40,7 +41,7 @@ TEST(TypedQuiz, RecordsARightAnswerAsItsDisplayStringAndAWrongOneAsTyped) {
         {std::string(5000, 'W'), "", std::string(20, 'W'), false},
         {"Sunny", "HOT", "sunny – hot", true},
         {"cloudy", "", "cloudy - ", false},
-        {" rainy ", "cold ", "rainy - cold", true},
+        {" rainy ", "cold ", " rainy  - cold ", false},
         {"sunny", "hot", "sunny - hot", false},
         {"", "cold", " - cold", false},
         {"hot", "", "hot", true},
@@ -275,21 +276,22 @@ TEST_P(TypedQuestions, EveryLetterTypedIntoABlankOnShowStaysInIt) {
 
 INSTANTIATE_TEST_SUITE_P(All, TypedQuestions, testing::ValuesIn(typedDocuments()), documentName);
 
-TEST(TypedQuiz, SpacesAroundARightWordDoNotMakeItWrong) {
+// Nothing is trimmed: a space before or after a word makes it wrong, empties the field, and is recorded and
+// reviewed as typed.
+TEST(TypedQuiz, ASpaceAroundAWordMakesItWrong) {
     const struct {
         std::string typed;
-        std::string recorded;
         bool right;
     } cases[] = {
-        {"skirt ", "skirt", true},         // a space after the word
-        {" pants", "pants", true},         // or before it
-        {"  Shorts  ", "shorts", true},    // several, around a Capitalized word
-        {" DRESS ", "dress", true},        // or one in capitals
-        {" sock s ", " sock s ", false},   // a space within the word still counts
-        {" Shoes  s", " Shoes  s", false}, // and a wrong answer is kept as typed
-        {"  ", "  ", false},               // spaces alone are judged, and wrong
-        {" gLoves", " gLoves", false},     // case still counts
-        {"sweáter ", "sweáter ", false},   // and so do accents
+        {"skirt ", false},     // a space after the word
+        {" pants", false},     // or before it
+        {"  Shorts  ", false}, // several, around a Capitalized word
+        {" DRESS ", false},    // or one in capitals
+        {" sock s ", false},   // a space within the word
+        {"  ", false},         // spaces alone are judged, and wrong
+        {"BOOTS", true},       // the same words without spaces are right
+        {"Gloves", true},      // in each of their forms
+        {"sweáter", false},    // and accents still count
     };
     Pilot pilot;
     pilot.open("U4/evaluacion3");
@@ -308,29 +310,36 @@ TEST(TypedQuiz, SpacesAroundARightWordDoNotMakeItWrong) {
     const auto answers = sentAnswers(pilot);
     ASSERT_EQ(answers.size(), 14U);
     for (std::size_t index = 0; index < std::size(cases); ++index) {
-        EXPECT_EQ(answers[index].given, cases[index].recorded) << index + 1;
-        EXPECT_EQ(answers[index].verdict, cases[index].right ? "Correcta" : "Incorrecta") << index + 1;
+        const auto& each = cases[index];
+        EXPECT_EQ(answers[index].given, each.right ? answers[index].expected : each.typed) << index + 1;
+        EXPECT_EQ(answers[index].verdict, each.right ? "Correcta" : "Incorrecta") << index + 1;
     }
+    // Each blank is a run of four underscores before the full stop, but question 10's is five long.
+    for (const SentAnswer& each : answers)
+        EXPECT_THAT(each.question, testing::EndsWith(each.id == "10" ? " _____." : " ____.")) << each.id;
+    EXPECT_EQ(answers[9].question, "He is wearing a green _____.");
     pilot.click("botontext");
     pilot.run(1);
-    EXPECT_EQ(pilot.textOf("respuesta_usuario_01"), "skirt");
-    EXPECT_EQ(pilot.textOf("respuesta_usuario_05"), " sock s ");
+    EXPECT_EQ(pilot.textOf("respuesta_usuario_01"), "skirt ");
+    EXPECT_EQ(pilot.textOf("respuesta_usuario_02"), " pants");
+    EXPECT_EQ(pilot.frameOf("icono_01"), 3);
+    EXPECT_EQ(pilot.textOf("respuesta_usuario_07"), "boots");
 }
 
-TEST(TypedPage, SpacesAroundARightWordDoNotMakeItWrong) {
-    // For each question a wrong try, and then a right one.
+TEST(TypedPage, ASpaceAroundAWordMakesItWrong) {
+    // For each question a try with spaces, and then the word alone.
     const std::pair<std::string, std::string> tries[] = {
-        {" me ", "my "},       {"   ", " his"},        {"Who se", " Whose "},
-        {" sCarf", "  scarf"}, {"the irs", "THEIRS "}, {" hIs", " His "},
+        {"my ", "my"},        {" his", "his"},       {" Whose ", "Whose"},
+        {"  scarf", "scarf"}, {"THEIRS ", "THEIRS"}, {" His ", "His"},
     };
     constexpr int kWaits[] = {144, 168, 192, 216, 240, 261};
     Pilot pilot;
     pilot.open("U4/L5P6");
     for (int question = 1; question <= 6; ++question) {
         pilot.runUntil([&] { return pilot.document()->currentFrame() == kWaits[question - 1]; });
-        const auto& [wrong, right] = tries[question - 1];
-        answer(pilot, question, wrong);
-        EXPECT_EQ(pilot.frameOf("respuestaMal_mc"), 2) << wrong;
+        const auto& [spaced, right] = tries[question - 1];
+        answer(pilot, question, spaced);
+        EXPECT_EQ(pilot.frameOf("respuestaMal_mc"), 2) << spaced;
         EXPECT_EQ(pilot.textOf("respuesta" + std::to_string(question) + 'a'), "");
         pilot.run(3);
         answer(pilot, question, right);
@@ -367,6 +376,73 @@ TEST(TypedPage, AQuestionStaysOpenUntilItIsRightAndThenMovesOnOnce) {
 
     expectPageFinishes(pilot, "U4/L8P6");
     EXPECT_THAT(pilot.wire().sent("registraEvaluacion"), testing::IsEmpty());
+}
+
+// What a figure wears, by its pictures and their colors: its face and hands, which change as it talks and moves, aside.
+std::set<std::pair<std::string, std::uint32_t>> dressOf(stage::Node& figure) {
+    struct Dress : stage::Canvas {
+        std::set<std::pair<std::string, std::uint32_t>> worn;
+
+        void draw(const stage::Art& art) override {
+            if (const auto* picture = std::get_if<stage::PictureArt>(&art)) {
+                const std::string part = std::filesystem::path(picture->file).stem().string();
+                const stage::Color dye = picture->dye;
+                if (!part.starts_with("eyes-") && !part.starts_with("mouth-") && !part.starts_with("hand-"))
+                    worn.insert({part, (std::uint32_t{dye.red} << 24) | (std::uint32_t{dye.green} << 16) |
+                                           (std::uint32_t{dye.blue} << 8) | dye.alpha});
+            }
+        }
+    } dress;
+    figure.visit([&](stage::Node& node) { node.draw(dress); });
+    return dress.worn;
+}
+
+// Nico and Mía come out of the dialogue for the page's ending, whether the pupil answered or passed it by play.
+TEST(TypedPage, L8P6EndsWithNicoDressedAsInTheDialogue) {
+    constexpr int kEnding = 250;
+    Pilot pilot;
+    pilot.open("U4/L8P6");
+    pilot.runUntil([&] { return pilot.find("video1.boy3") != nullptr; });
+    const auto inDialogue = dressOf(pilot.get("video1.boy3"));
+    ASSERT_THAT(inDialogue, testing::Contains(testing::Key("jacket")));
+
+    for (const bool byPlay : {false, true}) {
+        Pilot ending;
+        ending.open("U4/L8P6");
+        std::optional<std::set<std::pair<std::string, std::uint32_t>>> atTheEnd;
+        const auto look = [&] {
+            if (!atTheEnd && ending.documentPath() == "U4/L8P6" && ending.document()->currentFrame() >= kEnding)
+                atTheEnd = dressOf(ending.get("boy3"));
+        };
+        if (byPlay) {
+            passByPlay(ending, "U4/L8P6", look);
+        } else {
+            ending.afterStep = look;
+            tools::solve(ending);
+        }
+        ASSERT_TRUE(atTheEnd.has_value()) << (byPlay ? "by play" : "solved");
+        EXPECT_EQ(*atTheEnd, inDialogue) << (byPlay ? "by play" : "solved");
+    }
+}
+
+// The check pressed again during the praise starts it again, in the same words, and the page moves on once.
+TEST(TypedPage, ARightAnswerCheckedAgainIsPraisedAgainInTheSameWords) {
+    Pilot pilot;
+    pilot.open("U4/L5P6");
+    pilot.runUntil([&] { return pilot.document()->currentFrame() == 144; });
+    pilot.heard();
+    answer(pilot, 1, "my");
+    pilot.runFrames(1);
+    const std::vector<std::string> praise = linesHeard(pilot);
+    ASSERT_THAT(praise, testing::ElementsAre(testing::Truly(tools::Praise::inWords)));
+    pilot.runFrames(10);
+    pilot.click("check1_btn");
+    EXPECT_EQ(pilot.frameOf("respuestaBien_mc"), 2);
+    pilot.runFrames(1);
+    EXPECT_EQ(linesHeard(pilot), praise);
+    pilot.runUntil([&] { return pilot.document()->currentFrame() != 144; });
+    pilot.run(1);
+    EXPECT_EQ(pilot.document()->currentFrame(), 168);
 }
 
 TEST(TypedPage, EnterChecksNothingAndARightAnswerTakesNoMoreKeys) {

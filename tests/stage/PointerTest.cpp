@@ -82,15 +82,20 @@ TEST_F(Pointer, NothingTakesAClickBeforeItCanBeSeen) {
     }
 }
 
-// A button that rests half transparent, or fades from there to full, is in plain sight.
-TEST_F(Pointer, AFadeBetweenTwoVisibleLooksLeavesAButtonItsClicks) {
+// A button that rests half transparent, or fades from there to full, is in plain sight; one faded in live takes its
+// clicks from the fade's first moment.
+TEST_F(Pointer, AFadeBetweenTwoVisibleLooksOrALiveOneLeavesAButtonItsClicks) {
     stage::Node& button = addBox(root, {0, 0, 50, 50});
     button.on(Event::click, note("click"));
     button.alpha = 0.7;
     click({10, 10});
     stage.tweens().fade(button, 1, {.seconds = 0.2});
     click({10, 10});
-    EXPECT_THAT(log, ElementsAre("click", "click"));
+    button.alpha = 0;
+    button.visible = false;
+    stage.tweens().fade(button, 0.5, {.seconds = 0.3}, stage::Tweens::Arrival::live);
+    click({10, 10});
+    EXPECT_THAT(log, ElementsAre("click", "click", "click"));
 }
 
 TEST_F(Pointer, ADraggedNodeStaysUnderThePointerInsideAScaledHolder) {

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(Text, StaysInsideItsBox) {
-    EXPECT_THAT(linesOf("one two three"), ElementsAre("one two", "three"));
+    EXPECT_THAT(linesOf("one two three four"), ElementsAre("one two", "three four"));
     EXPECT_THAT(linesOf("a\nb"), ElementsAre("a", "b"));
     EXPECT_THAT(linesOf("abcdefghij "), ElementsAre("abcdefghij"));
     EXPECT_THAT(linesOf("abcdefghijklm"), ElementsAre("abcdefghij", "klm"));
@@ -42,6 +42,19 @@ TEST_F(Text, ABlankStaysOnTheLineOfItsWord) {
              {"x __ cdefgh __.", "x __", "cdefgh __."}, // words kept together that outgrow a line break once
              {"ab ___'s cd", "ab", "___'s cd"},         // the rest of a word after a blank leads on
              {"ab cd ___'s.", "ab", "cd ___'s."}}) {    // and then punctuation closes
+        EXPECT_THAT(linesOf(text), ElementsAre(first, second)) << text;
+    }
+}
+
+TEST_F(Text, ANameStaysWholeAndTheLastWordHasCompany) {
+    for (const auto& [text, first, second] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+             {"one two three", "one", "two three"},  // the last word never stands alone
+             {"is a cd. Ef", "is a", "cd. Ef"},      // nor does it after a sentence that ends
+             {"a Abcd Ef gh", "a", "Abcd Ef gh"},    // a name's words stay together
+             {"a Mrs. Cd ef", "a", "Mrs. Cd ef"},    // also after a title
+             {"a b Unit 4 c", "a b", "Unit 4 c"},    // and with a number
+             {"Ab Cd. Ef gh", "Ab Cd.", "Ef gh"},    // a stop ends a name
+             {"Abcdefgh Ijk", "Abcdefgh", "Ijk"}}) { // where they cannot fit, no word is broken
         EXPECT_THAT(linesOf(text), ElementsAre(first, second)) << text;
     }
 }

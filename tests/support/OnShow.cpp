@@ -1,6 +1,7 @@
 #include "tests/support/OnShow.h"
 
 #include "desktop/Brush.h"
+#include "stage/Mixer.h"
 #include "stage/TextField.h"
 
 #include <QColor>
@@ -32,9 +33,10 @@ constexpr double kSeen = 0.5;
 constexpr double kTouch = 2;
 // A voice is silent where its loudness track is shut; its first and last sounds bound the line.
 constexpr double kMouthStepMs = 1000.0 / 24;
-// What is over within two frames, as a dialogue that holds on its next frame for a voice that has just begun, is too
-// short to be heard as two voices.
+// What is over within two frames is too short to be heard as two voices.
 constexpr double kOnsetMs = 2 * kMouthStepMs;
+// A voice at no more than this share of another's loudness is heard beneath it.
+constexpr double kLoweredShare = 0.5;
 
 // One piece of art as it stands on the stage.
 struct Piece {
@@ -284,20 +286,29 @@ void checkVoicesAtOnce(Pilot& pilot, std::vector<std::string>& faults) {
     struct Voice {
         const stage::Sound* sound;
         double voicedMs; // since its first sound
+        std::optional<stage::SoundRole> role;
+        double volume; // as the output plays it
     };
     std::vector<Voice> voices;
     for (const auto& [id, channel] : pilot.sound.channels) {
         const double position = pilot.sound.positionMs(channel);
         const auto [from, to] = voicedPart(channel.sound);
         if (!channel.sound.text.empty() && position >= from && position < to)
-            voices.push_back({&channel.sound, position - from});
+            voices.push_back({&channel.sound, position - from, pilot.stage().mixer().roleOf(id), channel.volume});
     }
+    // A dialogue or a film turned down under the page's own voice is heard as the ground it speaks over.
+    const auto under = [](const Voice& low, const Voice& page) {
+        const bool behind = low.role == stage::SoundRole::dialogue || low.role == stage::SoundRole::film;
+        return behind && page.role == stage::SoundRole::speech && low.volume <= kLoweredShare * page.volume;
+    };
     const auto said = [](const Voice& voice) { return '"' + voice.sound->text + "\" (" + voice.sound->speaker + ')'; };
     for (std::size_t first = 0; first < voices.size(); ++first) {
         for (std::size_t second = first + 1; second < voices.size(); ++second) {
-            if (std::min(voices[first].voicedMs, voices[second].voicedMs) < kOnsetMs)
+            const Voice& one = voices[first];
+            const Voice& other = voices[second];
+            if (std::min(one.voicedMs, other.voicedMs) < kOnsetMs || under(one, other) || under(other, one))
                 continue;
-            faults.push_back(said(voices[first]) + " and " + said(voices[second]) + " are heard at once");
+            faults.push_back(said(one) + " and " + said(other) + " are heard at once");
         }
     }
 }

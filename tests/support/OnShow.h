@@ -17,8 +17,9 @@ void checkBareStage(Pilot& pilot, std::vector<std::string>& faults);
 // A text that can be seen, partly under another text, a picture, a bubble or a card drawn over it. Letters count by
 // their own ink, not by the box they are set in; a text that lies under a shade, as a message's, is left aside.
 void checkTextsCovered(Pilot& pilot, std::vector<std::string>& faults);
-// Two spoken lines that sound at once, counted from the first sound of each to its last, however low the mixer has
-// turned one of them. A film's own sound track, music and jingles are no speech.
+// Two spoken lines that sound at once, counted from the first sound of each to its last. A dialogue's or a film's line
+// that the mixer has lowered under the page's own voice is no second voice; any other pair is, however quiet one of
+// them is. A film's own sound track, music and jingles are no speech.
 void checkVoicesAtOnce(Pilot& pilot, std::vector<std::string>& faults);
 
 } // namespace tests

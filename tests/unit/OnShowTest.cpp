@@ -129,40 +129,39 @@ TEST(OnShow, FindsAMovingTextUnderADrawingButNotAStillOneThatADrawingPasses) {
     }
 }
 
-TEST(OnShow, HearsTwoLinesAtOnceButNotMusicAFilmOrTheSilenceAroundALine) {
+TEST(OnShow, HearsTwoLinesAtOnceButNotALoweredDialogueMusicAFilmOrTheSilenceAroundALine) {
     const auto line = [](const std::string& text, const std::string& mouth) {
         return stage::Sound{text, {}, 1000.0 * static_cast<double>(mouth.size()) / 24, "girl", text, mouth};
     };
     const std::string spoken(24, '2');
     const std::string lateAndShort = std::string(12, '0') + std::string(3, '2') + std::string(9, '0');
+    const stage::Sound dialogue = line("I live in Lake Town.", spoken);
     struct Case {
         const char* what;
-        stage::Sound first, second;
+        stage::Sound second;
         stage::SoundRole secondRole;
         bool heardAtOnce;
+        bool dialogueLoud = false; // heard at its full loudness all the same
     };
     const std::vector<Case> cases{
-        {"a question over a dialogue", line("I live in Lake Town.", spoken), line("Where does she live?", spoken),
-         stage::SoundRole::speech, true},
-        {"a tune under a dialogue",
-         line("I live in Lake Town.", spoken),
-         {"tune", {}, 2000},
-         stage::SoundRole::music,
-         false},
-        {"a film under a dialogue",
-         line("I live in Lake Town.", spoken),
-         {"film", {}, 2000},
-         stage::SoundRole::film,
-         false},
-        {"a line whose voice has not begun", line("Hello!", lateAndShort), line("Where does she live?", spoken),
+        {"a question over a dialogue, which the mixer lowers", line("Where does she live?", spoken),
          stage::SoundRole::speech, false},
+        {"a question over a dialogue heard at its full loudness", line("Where does she live?", spoken),
+         stage::SoundRole::speech, true, true},
+        {"a voice that lowers nothing over a dialogue", line("Where does she live?", spoken), stage::SoundRole::effect,
+         true},
+        {"a tune under a dialogue", {"tune", {}, 2000}, stage::SoundRole::music, false},
+        {"a film under a dialogue", {"film", {}, 2000}, stage::SoundRole::film, false},
+        {"a line whose voice has not begun", line("Hello!", lateAndShort), stage::SoundRole::speech, false},
     };
     for (const Case& one : cases) {
         Sheet show;
         stage::Mixer& mixer = show.pilot.stage().mixer();
         stage::Node& owner = show.pilot.stage().root();
-        mixer.play(owner, one.first, {stage::SoundRole::dialogue});
+        const stage::ChannelId talk = mixer.play(owner, dialogue, {stage::SoundRole::dialogue});
         mixer.play(owner, one.second, {one.secondRole});
+        if (one.dialogueLoud)
+            show.pilot.sound.setVolume(talk, 1);
         show.pilot.run(0.25);
         EXPECT_EQ(!voicesAtOnce(show.pilot).empty(), one.heardAtOnce) << one.what;
     }
@@ -260,6 +259,81 @@ TEST_P(TwoVoices, NeverTalkAtOnceWhileThePageAsksAndPraises) {
         pilot.afterStep = [] {};
         EXPECT_THAT(found, IsEmpty()) << (wrongFirst ? "wrong first" : "solved");
     }
+}
+
+// Beside the questions the dialogue keeps its own clock: while the page asks, praises or reminds, it plays on, and
+// its voices go on beneath the page's.
+TEST_P(TwoVoices, TheDialoguePlaysOnBeneathThePagesVoice) {
+    for (const bool wrongFirst : {false, true}) {
+        Pilot pilot;
+        pilot.open(GetParam());
+        const stage::Clip* dialogue = nullptr;
+        int frame = 0;
+        double since = 0;
+        double longestStand = 0;
+        bool heardBeneath = false;
+        pilot.afterStep = [&] {
+            const auto* shown = dynamic_cast<const stage::Clip*>(pilot.find("video1"));
+            if (shown != dialogue || shown == nullptr || shown->currentFrame() != frame ||
+                shown->currentFrame() == shown->totalFrames()) {
+                dialogue = shown;
+                frame = shown != nullptr ? shown->currentFrame() : 0;
+                since = pilot.clock.now;
+            }
+            longestStand = std::max(longestStand, pilot.clock.now - since);
+            const stage::Mixer& mixer = pilot.stage().mixer();
+            const auto sounding = [&](stage::SoundRole role) {
+                return std::ranges::any_of(pilot.sound.channels, [&](const auto& channel) {
+                    return !channel.second.sound.text.empty() && mixer.roleOf(channel.first) == role;
+                });
+            };
+            heardBeneath = heardBeneath || (sounding(stage::SoundRole::dialogue) && sounding(stage::SoundRole::speech));
+        };
+        if (wrongFirst)
+            flail(pilot, 80, 7);
+        if (pilot.documentPath() == GetParam())
+            tools::solve(pilot);
+        pilot.afterStep = [] {};
+        const char* path = wrongFirst ? "wrong first" : "solved";
+        EXPECT_LT(longestStand, 100.0) << path << ": the dialogue stood still while it played";
+        EXPECT_TRUE(heardBeneath) << path << ": the page never spoke over the dialogue";
+    }
+}
+
+// For the quickest pupil, the page's opening words and its first question fit into the silence before the dialogue's
+// lines or between them.
+TEST_P(TwoVoices, TheOpeningAndTheFirstQuestionComeWhileTheDialogueIsSilent) {
+    Pilot pilot;
+    pilot.open(GetParam());
+    std::vector<std::string> pageLines; // as they are first heard
+    std::set<std::string> overDialogue;
+    pilot.afterStep = [&] {
+        std::vector<std::string> page;
+        bool dialogueTalks = false;
+        for (const auto& [id, channel] : pilot.sound.channels) {
+            const std::string& mouth = channel.sound.mouth;
+            const double step = pilot.sound.positionMs(channel) * 24 / 1000;
+            const std::size_t first = mouth.find_first_not_of('0');
+            if (channel.sound.text.empty() || first == std::string::npos || step < static_cast<double>(first) ||
+                step >= static_cast<double>(mouth.find_last_not_of('0') + 1))
+                continue;
+            const auto role = pilot.stage().mixer().roleOf(id);
+            dialogueTalks = dialogueTalks || role == stage::SoundRole::dialogue;
+            if (role == stage::SoundRole::speech)
+                page.push_back(channel.sound.text);
+        }
+        for (const std::string& line : page) {
+            if (std::ranges::find(pageLines, line) == pageLines.end())
+                pageLines.push_back(line);
+            if (dialogueTalks)
+                overDialogue.insert(line);
+        }
+    };
+    tools::solve(pilot);
+    pilot.afterStep = [] {};
+    ASSERT_GE(pageLines.size(), 2U);
+    EXPECT_FALSE(overDialogue.contains(pageLines[0])) << pageLines[0];
+    EXPECT_FALSE(overDialogue.contains(pageLines[1])) << pageLines[1];
 }
 
 } // namespace

@@ -123,6 +123,44 @@ TEST_P(Praise, ComesOnlyForWhatThePupilDid) {
     EXPECT_THAT(solved.seen, testing::Not(testing::IsEmpty()));
 }
 
+// A quiz's goodbye follows every score alike, as its words do: after no right answer nobody cheers there, and
+// nothing showers stars.
+TEST(Praising, AQuizsGoodbyeCheersNobodyAfterNoRightAnswer) {
+    for (const char* path : {"U4/evaluacion1", "U4/evaluacion2", "U4/evaluacion3", "U4/evaluacion4", "U4/evaluacion5",
+                             "U4/evaluacion6", "U4/evaluacion7", "U4/evaluacion8", "POSTTEST/first_evaluation_5"}) {
+        Pilot pilot;
+        pilot.open(path);
+        std::set<std::string> seen;
+        pilot.afterStep = [&] {
+            const stage::Clip* quiz = pilot.document();
+            if (quiz == nullptr || quiz->currentFrame() < quiz->frameOf("salida"))
+                return;
+            for (const stage::Sound& sound : pilot.heard()) {
+                if (tools::Praise::sounds.contains(sound.name))
+                    seen.insert(sound.name);
+            }
+            pilot.stage().root().visit([&](stage::Node& node) {
+                if (!seenAt(node))
+                    return;
+                if (tools::Praise::props.contains(node.name))
+                    seen.insert(node.name);
+                PictureNames drawn;
+                node.draw(drawn);
+                for (const std::string& name : drawn.names) {
+                    if (tools::Praise::pictures.contains(name))
+                        seen.insert(name);
+                    if (const auto* figure = node.holder<scenery::Figure>(); figure && name == tools::Praise::cheer)
+                        seen.insert("a cheer from " + figure->path());
+                }
+            });
+        };
+        tools::solve(pilot, 30);
+        pilot.afterStep = [] {};
+        EXPECT_EQ(pilot.document(), nullptr) << path;
+        EXPECT_THAT(seen, testing::IsEmpty()) << path;
+    }
+}
+
 TEST(Praising, TicTacToeLeftAfterOneWinEndsOnNoClothesThatWereNotWon) {
     constexpr int kFirstGame = 11, kSecondGame = 52;
     Pilot pilot;

@@ -95,9 +95,10 @@ TEST_F(BouncePage, LosingEveryLifeEndsTheGame) {
 }
 
 TEST_F(BouncePage, APauseFreezesTheWorldButNotTheCount) {
-    start();
-    // The pause button takes its first click once it has faded in.
-    pilot.runUntil([this] { return pilot.stage().inPlace(pilot.get("btn_pause")); }, 1);
+    pilot.click("btn_play");
+    pilot.runUntil([this] { return world().hero.enabled; }, kReady + 1);
+    // Enabled as it fades in, the pause button takes its first click at once.
+    ASSERT_LT(pilot.get("btn_pause").alpha, 0.5);
     pilot.click("btn_pause");
     const double height = pilot.get("hero").y;
     pilot.run(10);
@@ -274,24 +275,21 @@ TEST_F(BouncePage, AGameStartedFromTheResultsHasTheWholeStageAndOutlastsTheLateA
     EXPECT_EQ(pilot.wire().sent("registraTiempo").size(), 2U);
 }
 
-// The results lead to the menu, which offers the next game: the page waits there for it, however long it takes.
-TEST_F(BouncePage, TheMenuThatTheResultsLeadToWaitsForItsGame) {
+// The results lead the page on: a click turns them to the menu, under which the page goes on to page 8, with the
+// exit still shown and doing nothing.
+TEST_F(BouncePage, TheMenuThatTheResultsLeadToLetsThePageGoOn) {
     start();
     pilot.click("exitGame");
     pilot.runUntil([this] { return resultsShow(); }, kGameOver + 1);
     EXPECT_TRUE(pilot.shows("Oh, no!"));
-    EXPECT_FALSE(pilot.shows("Well done!")) << "a score of 0 is no good one";
+    EXPECT_FALSE(pilot.shows("Well done!")) << "a game left by its exit is no result to cheer";
     pilot.click("mess_mc");
-    pilot.run(30);
-    EXPECT_EQ(pilot.documentPath(), kPage);
     EXPECT_NE(pilot.find("btn_play"), nullptr);
-    EXPECT_EQ(pilot.find("exitGame"), nullptr) << "it has no game to end until Play";
-    EXPECT_TRUE(pilot.wire().sent("registraTiempo").empty());
-
-    pilot.click("btn_play");
-    pilot.run(kReady + 1);
-    EXPECT_TRUE(world().hero.enabled);
-    expectPageFinishes(pilot, kPage);
+    EXPECT_NE(pilot.find("exitGame"), nullptr);
+    pilot.click("exitGame");
+    EXPECT_NE(pilot.find("btn_play"), nullptr) << "the exit has no game to end";
+    pilot.runUntil([this] { return pilot.documentPath() != kPage; }, 30);
+    EXPECT_EQ(pilot.documentPath(), "U4/L4P8");
     EXPECT_EQ(pilot.wire().sent("registraTiempo").size(), 1U);
 }
 

@@ -49,21 +49,24 @@ TEST_F(DragRoundsGameTest, APlacedKeyStillCountsAfterItIsDraggedAway) {
     EXPECT_EQ(pilot.find("btn1a"), nullptr);
 }
 
-// A key on its chest is found: dropped there again it snaps back in silence, and the round's win comes once.
-TEST_F(DragRoundsGameTest, AKeyPlacedAgainSaysNothingNew) {
+// A key dropped on its chest again does all that its first drop did, and restarts the round's win, which still
+// wins the round once.
+TEST_F(DragRoundsGameTest, AKeyPlacedAgainSoundsAgainAndStartsTheWinAgain) {
     place("btn1a");
     pilot.heard();
     place("btn1a");
     EXPECT_EQ(pilot.get("btn1a").position(), pilot.get("btn1aTarget").position());
-    EXPECT_THAT(pilot.heard(), testing::IsEmpty());
+    EXPECT_THAT(pilot.heard(), testing::Contains(testing::Field(&stage::Sound::name, "sparkle")));
 
     place("btn2a");
     place("btn3a");
     pilot.runFrames(10);
     const int winning = pilot.frameOf("bien_mc");
-    ASSERT_GT(winning, 1);
+    ASSERT_GT(winning, 2);
     place("btn3a");
-    EXPECT_GT(pilot.frameOf("bien_mc"), winning) << "the win clip goes on, and is not started again";
+    EXPECT_LT(pilot.frameOf("bien_mc"), winning) << "the win clip starts again";
+    runToFrame(30);
+    EXPECT_EQ(stars(), 1);
 }
 
 TEST_F(DragRoundsGameTest, ATimeOutStartsTheRoundAfreshEvenWithAKeyInHand) {

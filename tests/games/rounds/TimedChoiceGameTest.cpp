@@ -1,4 +1,5 @@
 #include "tests/games/rounds/GameTest.h"
+#include "tools/content/ContentCheck.h"
 
 namespace tests {
 namespace {
@@ -41,17 +42,23 @@ TEST_F(TimedChoiceGameTest, TheCountShowsItsLastSecondsAndThenCostsALife) {
     EXPECT_EQ(count(), "10");
 }
 
-// The right answer is found with its first click: a second neither praises again nor holds the page back.
-TEST_F(TimedChoiceGameTest, TheRightAnswerClickedAgainSaysNothingNew) {
+// Every click on the right answer starts the win again from its start, with the same praise; the round is won once.
+TEST_F(TimedChoiceGameTest, TheRightAnswerClickedAgainStartsTheWinAgain) {
     look();
-    answer(true);
-    pilot.runFrames(10);
-    const int winning = pilot.frameOf("bien_mc");
     pilot.heard();
     answer(true);
     pilot.runFrames(1);
-    EXPECT_GT(pilot.frameOf("bien_mc"), winning);
-    EXPECT_THAT(linesHeard(pilot), testing::IsEmpty());
+    const std::vector<std::string> praise = linesHeard(pilot);
+    ASSERT_THAT(praise, testing::ElementsAre(testing::Truly(tools::Praise::inWords)));
+    pilot.runFrames(10);
+    const int winning = pilot.frameOf("bien_mc");
+    answer(true);
+    pilot.runFrames(1);
+    EXPECT_LT(pilot.frameOf("bien_mc"), winning);
+    EXPECT_EQ(linesHeard(pilot), praise) << "the same words: nothing new was found";
+    runToFrame(kSecondQuestion);
+    EXPECT_EQ(stars(), 1);
+    EXPECT_EQ(lives(), 5);
 }
 
 TEST_F(TimedChoiceGameTest, ASlowFrameIsTakenFromTheCountInFull) {

@@ -66,6 +66,8 @@ TEST_P(BothRunners, AQuickPlayerLastsUntilTheTimeIsUpAndThePageMovesOn) {
     EXPECT_EQ(pilot.textOf("txt_max_score"), "High score: " + std::to_string(result()));
     pilot.run(5);
     EXPECT_EQ(pilot.documentPath(), GetParam()) << "there is time to read the score";
+    EXPECT_EQ(pilot.frameOf("verdict"), 2) << "a game played to its end with a good score is cheered";
+    EXPECT_TRUE(pilot.shows("Well done!"));
     expectPageFinishes(pilot, GetParam());
 }
 
@@ -84,6 +86,15 @@ TEST_P(BothRunners, SweepingToAndFroWithoutLookingLosesEveryLife) {
     EXPECT_EQ(message(), "Game over");
     EXPECT_EQ(livesLost(), 5);
     expectPageFinishes(pilot, GetParam());
+}
+
+// The back button fades in as the game starts, and answers from the start.
+TEST_P(BothRunners, BackHaltsTheRunWhileItIsStillFadingIn) {
+    start(GetParam());
+    pilot.runFrames(1);
+    ASSERT_LT(node("btn_back").alpha, 0.7);
+    pilot.click("btn_back");
+    EXPECT_TRUE(dynamic_cast<games::ArcadeGame&>(*pilot.document()).halted());
 }
 
 TEST_P(BothRunners, BackFreezesTheClockAndLeavesNoTrailPilingUpUntilTheExit) {
@@ -139,26 +150,25 @@ TEST_P(BothRunners, AGameStartedFromTheResultsOutlastsTheLateAnswerAndThePause) 
     EXPECT_EQ(pilot.wire().sent("registraTiempo").size(), 2U);
 }
 
-// A key held down acts once where a press means a choice: the results turn to the start face and wait there. The
-// start face offers a game, and the page waits for it as it did before the first, however long the pupil takes.
-TEST_P(BothRunners, AHeldEnterLeavesTheResultsButStartsNoGame) {
+// A key held down acts once where a press means a choice: the results turn to the start face, over a fresh slope,
+// and no game starts. The page plays on meanwhile, to the next page, and offers nothing that it does not wait for.
+TEST_P(BothRunners, TheResultsLeadThePageOnAndAHeldEnterStartsNoGame) {
     start(GetParam());
+    pilot.run(3);
     pilot.click("exitGame");
     pilot.runUntil([&] { return pilot.find("txt_max_score") != nullptr; });
+    EXPECT_FALSE(pilot.shows("Play again"));
     pilot.holdKey(Key::enter, 12);
     pilot.runFrames(1);
     EXPECT_TRUE(node("btn_start").shown());
-    pilot.run(20);
-    EXPECT_EQ(pilot.documentPath(), GetParam());
-    EXPECT_EQ(pilot.document()->currentFrame(), kWaitingFrame);
-    EXPECT_TRUE(node("btn_start").shown()) << "the start face stays until it is used";
-    EXPECT_EQ(pilot.stage().frameRate(), 30) << "and moves as it did before the first game";
+    EXPECT_GT(pilot.document()->currentFrame(), kWaitingFrame);
+    EXPECT_EQ(pilot.textOf("txt_time"), std::to_string(gameSeconds())) << "the clock is full again";
+    for (const auto& object : node("objects").children())
+        EXPECT_FALSE(object->visible) << "nothing of the last game stands behind the start face";
 
-    pilot.key(Key::enter);
-    EXPECT_FALSE(over());
-    EXPECT_FALSE(node("mess_mc").shown());
-    tools::solve(pilot);
-    EXPECT_EQ(pilot.wire().sent("registraTiempo").size(), 1U) << "the page reported once, after the game";
+    pilot.runUntil([&] { return pilot.documentPath() != GetParam(); }, 30);
+    EXPECT_EQ(pilot.documentPath(), GetParam().substr(0, GetParam().size() - 1) + "8");
+    EXPECT_EQ(pilot.wire().sent("registraTiempo").size(), 1U);
 }
 
 TEST_P(BothRunners, RandomClicksStillLeadToTheReport) {
@@ -279,10 +289,16 @@ TEST_F(SkiRunner, ACrashCostsTenAndALifeAndAMonthGivesFiftyAndIsSaid) {
     EXPECT_TRUE(node("floating").children().empty());
 }
 
-// The results' figure and words follow the score: a cheer and "Well done!" only above zero.
-TEST_F(SkiRunner, TheResultsCheerOnlyForAGoodScore) {
+// The results' figure and words follow the one rule by which the page also tells whether its work was done: a cheer
+// and "Well done!" only for a game played to its end with a good score. A game left by its exit, or lost with all its
+// hearts, gets none, whatever its points.
+TEST_F(SkiRunner, TheResultsCheerOnlyForAGamePlayedToItsEndWithAGoodScore) {
+    const auto meetAs = [&](int face) {
+        object(0).gotoAndStop(face);
+        object(0).enabled = object(0).visible = true;
+        meet(0);
+    };
     const auto results = [&] {
-        pilot.click("exitGame");
         pilot.runUntil([&] { return pilot.find("txt_max_score") != nullptr; });
         pilot.run(1);
         return std::tuple{result(), pilot.frameOf("verdict"), pilot.shows("Well done!"), pilot.shows("Oh, no!")};
@@ -292,18 +308,16 @@ TEST_F(SkiRunner, TheResultsCheerOnlyForAGoodScore) {
         pilot.run(1); // the start face comes in, and takes a click once it is there
         pilot.click("btn_start");
     };
-    meet(1); // a crash at once
-    EXPECT_EQ(results(), std::tuple(-10, 1, false, true));
+    meetAs(1); // a month
+    pilot.click("exitGame");
+    EXPECT_EQ(results(), std::tuple(50, 1, false, true)) << "left by its exit";
     playAgain();
-    EXPECT_EQ(results(), std::tuple(0, 1, false, true)) << "nothing done";
-    playAgain();
-    for (std::size_t index = 0; index < node("objects").children().size(); ++index) {
-        if (object(index).currentFrame() == 1) { // a month
-            meet(index);
-            break;
-        }
-    }
-    EXPECT_EQ(results(), std::tuple(50, 2, true, false));
+    meetAs(1);
+    meetAs(1);
+    for (int crash = 0; crash < 5; ++crash)
+        meetAs(5);
+    EXPECT_EQ(message(), "Game over");
+    EXPECT_EQ(results(), std::tuple(50, 1, false, true)) << "every heart lost";
 }
 
 TEST_F(SkiRunner, AfterARampNothingIsHitUntilTheLanding) {
@@ -397,20 +411,15 @@ TEST_F(SideRunner, AThingCountsOnceAPassAndTheResultOnlyItsOwnGame) {
     EXPECT_EQ(result(), 10);
 }
 
-TEST_F(SideRunner, TheResultsCheerOnlyForAGoodScore) {
-    pilot.click("exitGame");
-    pilot.run(2);
-    EXPECT_EQ(pilot.frameOf("verdict"), 1);
-    EXPECT_FALSE(pilot.shows("Well done!"));
-    pilot.click("score_mc");
+// Left by its exit a second after Play, with a thing caught, the game is no result to cheer.
+TEST_F(SideRunner, AGameLeftByItsExitIsNotCheeredWhateverItsPoints) {
     pilot.run(1);
-    pilot.click("btn_start");
     layOnHero(node("colisiones3"), "objeto3");
     pilot.click("exitGame");
     pilot.run(2);
-    EXPECT_EQ(result(), 10);
-    EXPECT_EQ(pilot.frameOf("verdict"), 2);
-    EXPECT_TRUE(pilot.shows("Well done!"));
+    EXPECT_GE(result(), 10);
+    EXPECT_EQ(pilot.frameOf("verdict"), 1);
+    EXPECT_FALSE(pilot.shows("Well done!"));
 }
 
 TEST_F(SideRunner, ALifeGoesNineFramesAfterTheLastCrashUnlessABoostComesFirst) {

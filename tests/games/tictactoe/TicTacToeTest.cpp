@@ -10,7 +10,6 @@ using games::Mark;
 using games::TicTacToeBoard;
 
 constexpr int kFirstGame = 11;
-constexpr int kSecondGame = 52;
 constexpr int kFinal = 182;
 
 TicTacToeBoard boardOf(std::string_view cells) {
@@ -101,51 +100,42 @@ TEST_F(TicTacToePage, ADropCountsOnlyOnAFreeCellAndSaysItsWord) {
     EXPECT_THAT(linesHeard(pilot), testing::ElementsAre("t-shirt"));
 }
 
-// An X left lying on the board would hide the cell below it and leave the tray empty.
-TEST_F(TicTacToePage, AnXLetGoWhereItIsNoMoveGoesBackToTheTrayAndCanBePlayedAgain) {
+// An X let go where it is no move counts nothing. Over a mark, which it would hide, over the exit button, which would
+// hide it, or outside the window it goes back to the tray; anywhere else it stays where it was let go, lifted, and is
+// picked up again from there.
+TEST_F(TicTacToePage, AnXLetGoWhereItIsNoMoveStaysThereUnlessItWouldHideAMark) {
     pilot.run(3);
     tools::dragCross(pilot, tools::middleOfFreeCell(pilot, firstCell(Mark::neither)));
     pilot.run(3);
     const stage::Node& offered = pilot.get("m_x_1");
-    const stage::Point home = offered.position();
+    const stage::Point home = offered.bounds().center();
     const struct {
         const char* where;
         stage::Point letGo;
+        bool staysThere;
     } drops[] = {
-        {"over the robot's first O", pilot.get("m_o_0").toStage().map(stage::Point{})},
-        {"over the robot's second O", pilot.get("m_o_1").toStage().map(stage::Point{})},
-        {"over the X already played", pilot.get("ficha" + std::to_string(firstCell(Mark::x))).bounds().center()},
-        {"on the floor beside the board", {800, 470}},
+        {"over the robot's first O", pilot.get("m_o_0").toStage().map(stage::Point{}), false},
+        {"over the robot's second O", pilot.get("m_o_1").toStage().map(stage::Point{}), false},
+        {"over the X already played", pilot.get("ficha" + std::to_string(firstCell(Mark::x))).bounds().center(), false},
+        {"on the floor beside the board", {800, 470}, true},
+        {"over the exit button", pilot.get("exitGame").bounds().center(), false},
+        {"outside the window", {1040, 300}, false},
     };
-    for (const auto& [where, letGo] : drops) {
+    for (const auto& [where, letGo, staysThere] : drops) {
         SCOPED_TRACE(where);
         tools::dragCross(pilot, letGo);
         pilot.run(1);
-        EXPECT_EQ(offered.position(), home);
+        const stage::Point now = offered.bounds().center();
+        EXPECT_NEAR(now.x, staysThere ? letGo.x : home.x, 1);
+        EXPECT_NEAR(now.y, staysThere ? letGo.y : home.y, 1);
+        EXPECT_EQ(pilot.frameOf("m_x_1"), staysThere ? 2 : 1) << "lifted where it lies, waiting in the tray";
         EXPECT_EQ(board().count(Mark::x), 1U);
         EXPECT_EQ(board().count(Mark::o), 2U) << "the robot did not move";
         EXPECT_EQ(pilot.frameOf("mc_parche"), 1) << "it is still the pupil's turn";
+        EXPECT_EQ(pilot.document()->currentFrame(), kFirstGame) << "the exit button was not clicked";
     }
     tools::dragCross(pilot, tools::middleOfFreeCell(pilot, firstCell(Mark::neither)));
     EXPECT_EQ(board().count(Mark::x), 2U);
-}
-
-TEST_F(TicTacToePage, AnXLetGoOverTheExitButtonOrOutsideTheWindowGoesBackToTheTray) {
-    pilot.run(3);
-    const stage::Point home = pilot.get("m_x_0").position();
-    const stage::Point cell = tools::middleOfFreeCell(pilot, firstCell(Mark::neither));
-    for (const stage::Point letGo : {pilot.get("exitGame").bounds().center(), stage::Point{1040, 300}}) {
-        pilot.stage().pressPointer(pilot.aimAt(pilot.get("m_x_0")));
-        pilot.stage().movePointer(letGo);
-        pilot.stage().releasePointer(letGo);
-        pilot.stage().movePointer(cell);
-        pilot.run(3);
-        EXPECT_EQ(pilot.get("m_x_0").position(), home);
-        EXPECT_EQ(board().count(Mark::x), 0U);
-        EXPECT_EQ(pilot.document()->currentFrame(), kFirstGame) << "the exit button was not clicked";
-    }
-    tools::dragCross(pilot, cell);
-    EXPECT_EQ(board().count(Mark::x), 1U);
 }
 
 TEST_F(TicTacToePage, ALossOrATieTakesNoMoreDropsAndCanBeRestarted) {
@@ -166,16 +156,24 @@ TEST_F(TicTacToePage, ALossOrATieTakesNoMoreDropsAndCanBeRestarted) {
     }
 }
 
-TEST_F(TicTacToePage, TheTitleButtonLeavesNoOldResultRunningButCannotUndoAWin) {
-    playUntil("Lose");
-    pilot.click("b_title");
-    pilot.run(5);
-    EXPECT_EQ(pilot.find("b_restart"), nullptr);
-
-    playUntil("Win");
-    pilot.click("b_title");
-    pilot.run(6);
-    EXPECT_EQ(pilot.document()->currentFrame(), kSecondGame);
+// The title button starts a new match of the same game whatever the last one came to, a win still being celebrated
+// too. Once a match is decided, its result alone says so: nobody's turn is shown over it.
+TEST_F(TicTacToePage, TheTitleButtonStartsANewMatchAfterEveryResult) {
+    for (const char* verdict : {"Lose", "Win"}) {
+        SCOPED_TRACE(verdict);
+        playUntil(verdict);
+        for (int frame = 0; frame < 12; ++frame) {
+            pilot.runFrames(1);
+            EXPECT_FALSE(pilot.shows("Your turn!")) << "at frame " << frame;
+        }
+        pilot.click("b_title");
+        pilot.run(6);
+        EXPECT_EQ(pilot.find("b_restart"), nullptr);
+        EXPECT_EQ(pilot.find("m_winLose"), nullptr);
+        EXPECT_EQ(board().count(Mark::o), 1U) << "the robot opened the new match";
+        EXPECT_EQ(pilot.document()->currentFrame(), kFirstGame);
+        EXPECT_EQ(pilot.frameOf("premio_estrella_mc"), 1);
+    }
 }
 
 TEST_F(TicTacToePage, AWinThatIsStillShowingDoesNotPullThePageBackAfterAnExit) {
