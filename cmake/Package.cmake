@@ -24,5 +24,6 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "ca-certificates, fonts-sil-andika, libssl3, qt
 if(NOT UNIT4_LOCATOR_HOST)
     set(CPACK_UNIT4_FOR_STANDIN ON)
 endif()
+set(CPACK_UNIT4_DEBUG ${UNIT4_DEBUG})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageCheck.cmake)
 include(CPack)

@@ -26,18 +26,29 @@ else()
     set(trusted ${CMAKE_BINARY_DIR}/standin/cert.pem)
 endif()
 
-set(settings ${CMAKE_BINARY_DIR}/settings/BuildSettings.h)
-add_custom_command(
-    OUTPUT ${settings}
-    COMMAND ${CMAKE_COMMAND} -DHOST=${host} -DTRUSTED=${trusted} -DIN=${PROJECT_SOURCE_DIR}/desktop/BuildSettings.h.in
-            -DOUT=${settings} -P ${PROJECT_SOURCE_DIR}/cmake/WriteSettings.cmake
-    DEPENDS ${PROJECT_SOURCE_DIR}/desktop/BuildSettings.h.in ${trusted}
-    COMMENT "Writing the build settings for ${host}"
-    VERBATIM)
+# A program with the settings written for it: the locator's host and certificates, and whether the documents' debug
+# output reaches standard error.
+function(unit4_program name debug)
+    if(debug)
+        set(debug true)
+    else()
+        set(debug false)
+    endif()
+    set(folder ${CMAKE_BINARY_DIR}/settings/${name})
+    add_custom_command(
+        OUTPUT ${folder}/BuildSettings.h
+        COMMAND ${CMAKE_COMMAND} -DHOST=${host} -DTRUSTED=${trusted} -DDEBUG=${debug}
+                -DIN=${PROJECT_SOURCE_DIR}/desktop/BuildSettings.h.in -DOUT=${folder}/BuildSettings.h
+                -P ${PROJECT_SOURCE_DIR}/cmake/WriteSettings.cmake
+        DEPENDS ${PROJECT_SOURCE_DIR}/desktop/BuildSettings.h.in ${trusted}
+        COMMENT "Writing the build settings of ${name} for ${host}"
+        VERBATIM)
+    add_executable(${name} ${PROJECT_SOURCE_DIR}/desktop/main.cpp ${folder}/BuildSettings.h)
+    target_include_directories(${name} PRIVATE ${folder})
+    target_link_libraries(${name} PRIVATE desktop)
+    if(NOT UNIT4_LOCATOR_HOST)
+        add_dependencies(${name} standin_certificate)
+    endif()
+endfunction()
 
-add_executable(unit4 desktop/main.cpp ${settings})
-target_include_directories(unit4 PRIVATE ${CMAKE_BINARY_DIR}/settings)
-target_link_libraries(unit4 PRIVATE desktop)
-if(NOT UNIT4_LOCATOR_HOST)
-    add_dependencies(unit4 standin_certificate)
-endif()
+unit4_program(unit4 ${UNIT4_DEBUG})

@@ -1,4 +1,5 @@
-# Writes OUT from the template IN, with the locator's HOST and the certificates in the file TRUSTED, if any.
+# Writes OUT from the template IN, with the locator's HOST, the certificates in the file TRUSTED, if any, and whether
+# the DEBUG output is written.
 
 if(TRUSTED)
     file(READ ${TRUSTED} PEM)

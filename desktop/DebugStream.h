@@ -4,22 +4,14 @@
 #include "stage/Ports.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <ostream>
-#include <string_view>
+#include <string>
 
 namespace desktop {
 
-// The debug output quotes every answer and every request to the platform, the pupil's id among them, so a terminal
-// shows it only when UNIT4_DEBUG is set to something other than 0.
-inline bool debugAsked() {
-    const char* asked = std::getenv("UNIT4_DEBUG");
-    return asked != nullptr && *asked != '\0' && std::string_view(asked) != "0";
-}
-
 class DebugStream : public stage::DebugOutput {
 public:
-    explicit DebugStream(std::ostream& stream, bool on = debugAsked()) : stream_(stream), on_(on) {}
+    DebugStream(std::ostream& stream, bool on) : stream_(stream), on_(on) {}
 
     // A line may quote the platform, which must neither forge another line nor steer a terminal.
     void write(const std::string& line) override {

@@ -61,6 +61,8 @@ StageWindow::StageWindow(const Typeface& typeface) : painter_(typeface) {
     const QSizeF shape(kStageRect.width, kStageRect.height);
     setMinimumSize((shape / 2).toSize());
     resize(shape.scaled(screen()->availableSize() * kShareOfScreen, Qt::KeepAspectRatio).toSize());
+    // The stage's own arrow from the start, rather than whatever the desktop shows where a window sets none.
+    setCursor(Qt::ArrowCursor);
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &StageWindow::step);
@@ -164,13 +166,21 @@ void StageWindow::pointerEvent(const QMouseEvent& event) {
     stepSoon();
 }
 
+// Qt marks the keyboard's repeats only when it finds the press that follows a release already waiting, which it often
+// does not; a press at the very moment that the same key was let go is a repeat all the same.
 void StageWindow::keyPressEvent(QKeyEvent* event) {
+    const bool repeat = event->isAutoRepeat() || (event->key() == releasedKey_ && event->timestamp() == releasedAt_);
     stage_->advance();
     if (const Key key = keyOf(*event); key != Key::none)
-        stage_->pressKey({key, event->modifiers().testFlag(Qt::ShiftModifier), event->isAutoRepeat()});
+        stage_->pressKey({key, event->modifiers().testFlag(Qt::ShiftModifier), repeat});
     else if (!event->text().isEmpty() && event->text().front().category() != QChar::Other_Control)
         stage_->typeText(event->text().toStdString());
     stepSoon();
+}
+
+void StageWindow::keyReleaseEvent(QKeyEvent* event) {
+    releasedKey_ = event->key();
+    releasedAt_ = event->timestamp();
 }
 
 void StageWindow::showCursor() {

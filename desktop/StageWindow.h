@@ -28,6 +28,7 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void step();
@@ -41,6 +42,9 @@ private:
     Painter painter_;
     QTimer timer_;
     QElapsedTimer sinceStep_;
+    // The last key let go, and when: a held key comes again as a release and a press at one moment.
+    int releasedKey_ = 0;
+    quint64 releasedAt_ = 0;
 };
 
 } // namespace desktop

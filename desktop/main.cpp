@@ -28,7 +28,7 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext&, const QStri
 
 int run() {
     desktop::SystemClock clock;
-    desktop::DebugStream debug(std::cerr);
+    desktop::DebugStream debug(std::cerr, desktop::kDebugOutput);
     desktop::SeededRandom random(std::random_device{}());
     desktop::NetworkHttp http(desktop::kTrustedCertificates);
     desktop::SoundBus sound;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# scripts/style.sh format|tidy|layers BUILD_FOLDER: one of the checks that hold the code's style.
+# scripts/style.sh format|tidy|layers|leftovers BUILD_FOLDER: one of the checks that hold the code's style.
 set -euo pipefail
 shopt -s nullglob
 cd "$(dirname "$0")/.."
@@ -24,6 +24,17 @@ tidy() {
         done |
         xargs -0 -r -n 2 -P "$(nproc)" sh -c \
             'clang-tidy --quiet -p "$0" --extra-arg=-w "$1" 2>/dev/null && touch "$2"' "$build"
+}
+
+# What a merge leaves behind when it could not apply a change is never part of the project.
+leftovers() {
+    local found
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        found=$(git ls-files -- '*.orig' '*.rej')
+    else
+        found=$(find . -path ./build -prune -o \( -name '*.orig' -o -name '*.rej' \) -print)
+    fi
+    [[ -z $found ]] || { echo "left over from a merge: $found" >&2; return 1; }
 }
 
 layers() {

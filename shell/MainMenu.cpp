@@ -77,12 +77,7 @@ void MainMenu::enter() {
             .setHtml(without(without(session_.pupil.v_contenido_mensajeAPK, "<![CDATA["), "]]>"));
     }
     wireExitButton();
-    onClick("avatar_popup_btn", [this] {
-        auto& chooser = shell_.get<Dialog>("popAvatar_mc");
-        chooser.open();
-        // The parade of figures starts from the pupil's own, once the chooser has come in.
-        chooser.get<stage::Clip>("avatar_mc").gotoAndStop(session_.myAvatar);
-    });
+    onClick("avatar_popup_btn", [this] { shell_.get<AvatarChooser>("popAvatar_mc").openOn(session_.myAvatar); });
     onClick("btn_unidad", [this] { shell_.gotoAndStop(scene::kUnit); });
     showPupil();
     shell_.stop();

@@ -28,10 +28,11 @@ void MovieHost::enter() {
     shell_.stage().setFrameRate(stage::kUsualFrameRate);
     stage::Node& exit = shell_.get("bt_exit");
     exit.on(stage::Event::click, [this] { shell_.leave(); });
-    // While the document may not be left, its exit stands dim and takes no click.
+    // While the document may not be left, its exit stands dim, and a click on it does nothing: it still takes the
+    // click, which would otherwise reach whatever of the document lies beneath.
     exit.on(stage::Event::frame, [this, &exit] {
         const bool open = shell_.wayOut() != CourseShell::WayOut::refused;
-        exit.enabled = open;
+        exit.handCursor = open;
         exit.alpha = open ? 1 : kDimmed;
     });
     verificaAvanceConexionAPP();
@@ -62,10 +63,8 @@ void MovieHost::loadDocument() {
     }
 }
 
-// However a document is left, the window comes back to its size: full screen belongs to the game that asked for it.
 void MovieHost::unload() {
     check_.abandon();
-    shell_.stage().ports().window.leaveFullScreen();
     const auto& onStage = shell_.stage().root().children();
     while (onStage.size() > 1)
         onStage.back()->remove();

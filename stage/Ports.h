@@ -85,11 +85,6 @@ public:
     virtual void openInBrowser(const std::string& url, std::function<void(bool handed)> handed) = 0;
     virtual bool fullScreen() const = 0;
     virtual void setFullScreen(bool full) = 0;
-    // Gives the window back its size; a window that is not full screen stays as it is, maximised or not.
-    void leaveFullScreen() {
-        if (fullScreen())
-            setFullScreen(false);
-    }
     virtual bool hasAccelerometer() const = 0;
     virtual std::string clipboard() const = 0;
     virtual void setClipboard(const std::string& text) = 0;

@@ -214,6 +214,7 @@ void Stage::followPointer() {
         dragged_->moveTo(dragged_->parent()->toStage().unmap(pointer_) + grip_);
 }
 
+// The pointing hand promises a click, so what is still coming in shows none.
 Cursor Stage::shownCursor() const {
     if (cursor != Cursor::automatic)
         return cursor;
@@ -221,7 +222,7 @@ Cursor Stage::shownCursor() const {
         if (dynamic_cast<InputField*>(node.get()) != nullptr)
             return Cursor::text;
         if (node && node->handCursor)
-            return Cursor::button;
+            return hovered_.front() && inPlace(*hovered_.front().get()) ? Cursor::button : Cursor::automatic;
     }
     return Cursor::automatic;
 }
@@ -245,10 +246,11 @@ void Stage::typeText(std::string_view text) {
         field->type(text);
 }
 
-// A key held down is sent again and again. Enter makes a choice, so a held Enter makes it once; the keys that edit
-// a text go on repeating, and a listener can tell the repeats of the others apart.
+// A key held down is sent again and again. Enter and Escape make a choice, so a held one makes it once: a held
+// Escape that takes the window out of full screen closes nothing after it. The keys that edit a text go on repeating,
+// and a listener can tell the repeats of the others apart.
 void Stage::pressKey(KeyPress key) {
-    if (key.repeat && key.key == Key::enter)
+    if (key.repeat && (key.key == Key::enter || key.key == Key::escape))
         return;
     // As in every desktop program, Escape, or F11, first takes the window out of full screen; only a later press
     // goes on to what is on show.

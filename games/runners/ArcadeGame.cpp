@@ -223,8 +223,6 @@ void ArcadeGame::END() {
 void ArcadeGame::finish(const std::string& message) {
     END();
     ending_ = message == "time" ? Ending::timeUp : message == "over" ? Ending::lost : Ending::left;
-    // Full screen is for playing; the results and what follows them come in the window's own size.
-    stage().ports().window.leaveFullScreen();
     get<MessagePanel>("info_mc").show_info(message);
     snd_info_();
     // A tween to where the hero stands takes the place of the one that steers.

@@ -69,12 +69,12 @@ public:
     }
 
     // The window may still be bringing the button in when it first looks as the pilot's does, and what is coming in
-    // takes no click; the longest entrance is over this long after that.
+    // takes no click: the pointing hand over it tells when it does.
     void click(const std::string& name) {
-        constexpr int kLongestEntranceMs = 800;
         await(name);
-        QThread::msleep(kLongestEntranceMs);
-        window.click(pilot.get(name).bounds().center());
+        const stage::Point middle = pilot.get(name).bounds().center();
+        waitFor(name + " taking a click", [&] { return window.offersAClick(middle); });
+        window.click(middle);
         pilot.click(name);
     }
 
@@ -201,12 +201,13 @@ TEST(RealWindow, TheWindowsCloseButtonAsksOnAMenuAndClosesTheSession) {
 
 // With the platform gone before the last answer, the retry message stands, the host's exit is dim, and neither it
 // nor the window's close button ends the program. Nothing of the answers, the requests or the pupil has reached
-// the terminal, which nobody asked for.
+// the terminal, which no build setting asked for.
 TEST(RealWindow, NoWayOutLosesAQuizsAnswersAndTheTerminalStaysQuiet) {
     if (const auto taken = platformPortTaken())
         GTEST_SKIP() << *taken;
     std::optional<tools::StandinProcess> platform(std::in_place, tools::RealWindow::platformPort());
     Twins twins;
+    twins.window.setVariable("UNIT4_DEBUG", "1"); // the program reads no variable of its environment
     twins.window.start();
     twins.window.resize({980, 560}); // the colors of thin rims agree only at the pilot's own size
     twins.logIn();
@@ -257,8 +258,9 @@ TEST(RealWindow, KeysTypedAsSoonAsTheWindowAppearsLogIn) {
     });
 }
 
-// The runner's screen button fills the screen; Escape gives the window back its size, and so does leaving the page.
-TEST(RealWindow, AGamesFullScreenEndsWithEscapeAndWithThePage) {
+// The runner's screen button fills the screen, and the screen stays full after the game and after the page. Escape,
+// held down, gives the window back its size and closes nothing: the exit question that it finds stays on show.
+TEST(RealWindow, AGamesFullScreenStaysUntilEscape) {
     if (const auto taken = platformPortTaken())
         GTEST_SKIP() << *taken;
     const tools::StandinProcess platform(tools::RealWindow::platformPort());
@@ -274,15 +276,20 @@ TEST(RealWindow, AGamesFullScreenEndsWithEscapeAndWithThePage) {
 
     twins.click("btn_screen");
     waitFor("full screen", asked(true));
-    twins.window.keys({"Escape"});
-    twins.pilot.key(stage::Key::escape);
-    waitFor("the window's own size", asked(false));
-
-    twins.click("btn_screen");
-    waitFor("full screen again", asked(true));
     twins.click("btn_start");
     twins.click("exitGame");
-    waitFor("the window's own size after the game", asked(false));
+    twins.pilot.runUntil([&twins] { return twins.pilot.find("btnUnload") != nullptr; }); // the page bar after the game
+    twins.click("btnUnload");
+    twins.click("bt_exit"); // on the unit menu, the exit question
+    twins.await("bt_not");
+    EXPECT_EQ(twins.window.askedForFullScreen(), true);
+
+    twins.window.holdKey("Escape");
+    twins.pilot.holdKey(stage::Key::escape, 10);
+    waitFor("the window's own size", asked(false));
+    twins.await("bt_not");
+    twins.click("bt_not");
+    twins.await("btn_leccion2");
 }
 
 TEST(RealWindow, AVoicePageThatNoBrowserTakesBringsTheConnectionMessage) {

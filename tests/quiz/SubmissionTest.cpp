@@ -132,8 +132,11 @@ TEST_P(WaitingAnswers, NoWayOutLosesTheAnswersThatWaitForARetry) {
     const int final = pilot.document()->currentFrame();
     pilot.run(0.1);
     const stage::Node& exit = pilot.get("bt_exit");
-    EXPECT_FALSE(exit.enabled);
     EXPECT_LT(exit.alpha, 0.5);
+    // The dim exit offers no hand, and takes its click itself, so that nothing beneath it hears the click.
+    pilot.stage().movePointer(exit.bounds().center());
+    EXPECT_EQ(pilot.stage().nodeAt(exit.bounds().center()), &exit);
+    EXPECT_NE(pilot.stage().shownCursor(), stage::Cursor::button);
 
     pilot.click(exit.bounds().center());
     pilot.stage().requestClose();
@@ -152,7 +155,7 @@ TEST_P(WaitingAnswers, NoWayOutLosesTheAnswersThatWaitForARetry) {
     const int questions = GetParam().starts_with("POSTTEST") ? 30 : 14;
     EXPECT_EQ(SQLite::Database(pilot.standin().database()).execAndGet("SELECT count(*) FROM answers").getInt(),
               questions);
-    EXPECT_TRUE(exit.enabled);
+    EXPECT_EQ(exit.alpha, 1);
     pilot.click(exit.bounds().center());
     EXPECT_TRUE(pilot.window.hasQuit);
 }
@@ -192,7 +195,7 @@ TEST_F(Submission, NoWayOutLeavesTheQuizWhileASendIsOut) {
         ASSERT_EQ(pilot.wire().sent().back().operation, operation);
         const stage::Node& exit = pilot.get("bt_exit");
         const stage::Node& home = pilot.get("btnUnload");
-        EXPECT_FALSE(exit.enabled);
+        EXPECT_EQ(pilot.stage().nodeAt(exit.bounds().center()), &exit); // it takes its click, and does nothing
         EXPECT_LT(exit.alpha, 0.5);
         EXPECT_LT(home.alpha, 0.5);
         EXPECT_EQ(message(), Message::none);

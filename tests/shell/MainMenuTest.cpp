@@ -1,3 +1,4 @@
+#include "shell/AvatarChooser.h"
 #include "tests/support/Pupil.h"
 
 namespace tests {
@@ -55,8 +56,27 @@ TEST(MainMenu, ItsDialogsTakeEscapeAndEnterAndTheChooserOpensOnThePupilsAvatar) 
     EXPECT_EQ(pilot.frameOf("popAvatar_mc"), 1);
     pilot.click("avatar_popup_btn");
     EXPECT_EQ(pilot.frameOf("popAvatar_mc.avatar_mc"), 7);
+    // Once the chooser has come in, the preview still shows the pupil's own figure before the others parade by, and
+    // the ring stays on the tile of the figure that Enter keeps, whatever the preview shows meanwhile.
+    const auto marked = [&pilot] {
+        const stage::Point ring = pilot.get("chosen_ring").bounds().center();
+        for (int avatar = 1; avatar <= shell::kAvatars; ++avatar) {
+            if (pilot.get("avatar" + std::to_string(avatar) + "_btn").bounds().contains(ring))
+                return avatar;
+        }
+        return 0;
+    };
+    pilot.runUntil([&pilot] { return pilot.stage().inPlace(pilot.get("avatar1_btn")); }, 2);
+    pilot.run(0.3);
+    EXPECT_EQ(pilot.frameOf("popAvatar_mc.avatar_mc"), 7);
+    pilot.run(2);
+    EXPECT_NE(pilot.frameOf("popAvatar_mc.avatar_mc"), 7);
+    EXPECT_EQ(marked(), 7);
+    pilot.click("avatar12_btn");
+    EXPECT_EQ(marked(), 12);
     pilot.key(stage::Key::enter);
     EXPECT_EQ(pilot.frameOf("popAvatar_mc"), 1);
+    EXPECT_EQ(pilot.frameOf("avatar_mc"), 12);
 
     // Either key answers "no".
     for (const stage::Key key : {stage::Key::escape, stage::Key::enter}) {

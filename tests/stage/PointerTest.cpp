@@ -66,13 +66,17 @@ TEST_F(Pointer, NothingTakesAClickBeforeItCanBeSeen) {
         stage::Node& button = addBox(holder, {0, 0, 50, 50});
         button.on(Event::press, note("press"));
         button.on(Event::click, note("click"));
+        button.handCursor = true;
 
         test.hide(holder, button);
+        stage.movePointer({10, 10});
+        EXPECT_EQ(stage.shownCursor(), stage::Cursor::automatic) << test.name; // no hand before it takes a click
         click({10, 10});
         stage.pressPointer({10, 10});
         test.show(holder, button);
         stage.releasePointer({10, 10}); // pressed before it could be seen
         EXPECT_THAT(log, testing::IsEmpty()) << test.name;
+        EXPECT_EQ(stage.shownCursor(), stage::Cursor::button) << test.name;
         click({10, 10});
         EXPECT_THAT(log, ElementsAre("press", "click")) << test.name;
     }

@@ -17,7 +17,8 @@ TEST(Pilot, AnswersEachCommandWithALineOfJson) {
     Pilot pilot;
     const auto ask = [&](const std::string& line) { return json::parse(tools::runCommand(pilot, line)); };
     EXPECT_EQ(ask("run 2"), json::parse(R"({"ok": true, "scene": "login", "document": null, "frame": 257})"));
-    for (const char* wrong : {"fly", "run", "run soon", "click nothing", "key Banana", "solve", "shot /no/such/a.png"})
+    for (const char* wrong :
+         {"fly", "run", "run soon", "click nothing", "key Banana", "solve", "shot /no/such/a.png", "debug", "debug 1"})
         EXPECT_TRUE(ask(wrong).at("error").is_string()) << wrong;
 
     for (const char* line : {"type demo", "key Tab", "type demo", "key Enter", "run 1", "click btn_unidad", "run 1",
@@ -35,27 +36,25 @@ TEST(Pilot, AnswersEachCommandWithALineOfJson) {
     EXPECT_EQ(ask("solve").at("document"), "U4/L1P2");
 }
 
-// The debug output quotes every answer and request, the pupil's id among them, so the program writes it to the
-// terminal only when UNIT4_DEBUG asks for it.
+// The debug output quotes every answer and request, the pupil's id among them, so the pilot writes it to the terminal
+// only when its own command asks for it. No environment variable turns it on.
 TEST(Pilot, WritesTheDebugOutputOnlyWhenAsked) {
-    const auto errorsOf = [](const std::optional<QString>& asked) {
+    const auto errorsOf = [](const std::string& asked) {
         const QTemporaryDir runtime;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("UNIT4_DEBUG");
-        if (asked)
-            environment.insert("UNIT4_DEBUG", *asked);
+        environment.insert("UNIT4_DEBUG", "1");
         environment.insert("XDG_RUNTIME_DIR", runtime.path());
         QProcess pilot;
         pilot.setProcessEnvironment(environment);
         pilot.start(QCoreApplication::applicationDirPath() + "/pilot", {});
-        pilot.write("login\nopen evaluacion2\nsolve 3\n");
+        pilot.write(QByteArray::fromStdString(asked + "login\nopen evaluacion2\nsolve 3\n"));
         pilot.closeWriteChannel();
         EXPECT_TRUE(pilot.waitForFinished(300'000));
         return pilot.readAllStandardError().toStdString();
     };
-    EXPECT_EQ(errorsOf(std::nullopt), "");
-    EXPECT_EQ(errorsOf("0"), "");
-    const std::string written = errorsOf("1");
+    EXPECT_EQ(errorsOf(""), "");
+    EXPECT_EQ(errorsOf("debug on\ndebug off\n"), "");
+    const std::string written = errorsOf("debug on\n");
     EXPECT_THAT(written, HasSubstr("respuesta_usuario --> "));
     EXPECT_THAT(written, HasSubstr("<usuario_id>1001</usuario_id>"));
 }

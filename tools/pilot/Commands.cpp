@@ -112,6 +112,13 @@ void perform(Pilot& pilot, Arguments& arguments, json& reply) {
         {"type", [&] { pilot.type(arguments.rest()); }},
         {"key", [&] { stage.pressKey(keyNamed(arguments.next<std::string>())); }},
         {"close", [&] { stage.requestClose(); }},
+        {"debug",
+         [&] {
+             const auto state = arguments.next<std::string>();
+             if (state != "on" && state != "off")
+                 throw std::runtime_error("debug takes on or off");
+             pilot.debug.toTerminal = state == "on";
+         }},
         {"tree", [&] { reply["nodes"] = tree(pilot); }},
         {"heard", [&] { reply["sounds"] = heard(pilot); }},
         {"shot", [&] { save(pilot.shot(), arguments.rest()); }},

@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -85,8 +86,10 @@ std::optional<bool> RealWindow::askedForFullScreen() {
 }
 
 RealWindow::~RealWindow() {
-    if (overhearing_ != nullptr)
-        xcb_disconnect(overhearing_);
+    for (xcb_connection_t* connection : {overhearing_, display_}) {
+        if (connection != nullptr)
+            xcb_disconnect(connection);
+    }
     for (QProcess* process : {&program_, &server_}) {
         process->terminate();
         process->waitForFinished();
@@ -98,13 +101,17 @@ void RealWindow::putFirstOnPath(const QString& folder) {
 }
 
 void RealWindow::askForDebugOutput() {
-    environment_.insert("UNIT4_DEBUG", "1");
+    programName_ = "unit4-debug";
+}
+
+void RealWindow::setVariable(const QString& name, const QString& value) {
+    environment_.insert(name, value);
 }
 
 void RealWindow::start() {
     program_.setProcessEnvironment(environment_);
     program_.setWorkingDirectory(home_.path());
-    program_.start(QCoreApplication::applicationDirPath() + "/unit4", {});
+    program_.start(QCoreApplication::applicationDirPath() + '/' + programName_, {});
     waitFor("the window", [this] { return screenPixel({kScreen.width() / 3, kScreen.height() / 3}) != Qt::black; });
 }
 
@@ -146,6 +153,42 @@ QStringList RealWindow::moveTo(stage::Point point) {
     return {"mousemove", QString::number(target.x()), QString::number(target.y())};
 }
 
+// The picture of the pointer as the server draws it, with its hot spot.
+QByteArray RealWindow::pointerShape() {
+    if (display_ == nullptr) {
+        display_ = xcb_connect(environment_.value("DISPLAY").toLocal8Bit().constData(), nullptr);
+        // The extension answers only a client that has told it which version it speaks.
+        // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): the library's own
+        std::free(xcb_xfixes_query_version_reply(display_, xcb_xfixes_query_version(display_, 4, 0), nullptr));
+    }
+    xcb_xfixes_get_cursor_image_reply_t* reply =
+        xcb_xfixes_get_cursor_image_reply(display_, xcb_xfixes_get_cursor_image(display_), nullptr);
+    if (reply == nullptr)
+        throw std::runtime_error("the X server tells nothing of the pointer");
+    QByteArray shape;
+    for (const std::uint16_t number : {reply->width, reply->height, reply->xhot, reply->yhot})
+        shape.append(QByteArray::number(number) + ' ');
+    shape.append(reinterpret_cast<const char*>(xcb_xfixes_get_cursor_image_cursor_image(reply)), // NOLINT
+                 static_cast<qsizetype>(xcb_xfixes_get_cursor_image_cursor_image_length(reply)) * kBytesPerPixel);
+    std::free(reply); // NOLINT(cppcoreguidelines-no-malloc): the library's own
+    return shape;
+}
+
+bool RealWindow::offersAClick(stage::Point point) {
+    // The pointer's plain shape is the one that it keeps over the stage's corner, where nothing takes a click.
+    if (restingPointer_.isEmpty()) {
+        move({1, 1});
+        waitFor("the pointer at rest", [this] {
+            const QByteArray before = pointerShape();
+            QThread::msleep(50); // NOLINT(readability-magic-numbers): a few of the window's steps
+            restingPointer_ = pointerShape();
+            return restingPointer_ == before;
+        });
+    }
+    move(point);
+    return pointerShape() != restingPointer_;
+}
+
 void RealWindow::move(stage::Point point) {
     run("xdotool", moveTo(point));
 }
@@ -160,6 +203,13 @@ void RealWindow::drag(stage::Point from, stage::Point to) {
 
 void RealWindow::keys(const QStringList& names) {
     run("xdotool", QStringList{"key"} + names);
+}
+
+void RealWindow::holdKey(const QString& name) {
+    constexpr int kHeldMs = 1500; // past the keyboard's delay before it repeats, and several repeats
+    run("xdotool", {"keydown", name});
+    QThread::msleep(kHeldMs);
+    run("xdotool", {"keyup", name});
 }
 
 void RealWindow::close() {

@@ -31,8 +31,11 @@ public:
 
     // Puts a folder first on the path on which the program finds the desktop's helpers. Before start().
     void putFirstOnPath(const QString& folder);
-    // Has the program write its debug output to its standard error. Before start().
+    // Starts the program as a developer's build makes it, writing its debug output to its standard error. Before
+    // start().
     void askForDebugOutput();
+    // Sets a variable of the program's environment. Before start().
+    void setVariable(const QString& name, const QString& value);
     // Starts the program, and returns as soon as its window shows something.
     void start();
     QProcess& program() { return program_; }
@@ -42,11 +45,16 @@ public:
     // are overheard, as a window manager would get them; this tells whether the last one asked for full screen.
     void overhearFullScreen();
     std::optional<bool> askedForFullScreen();
+    // Moves the pointer there and tells whether it shows the pointing hand, which the program shows only over what
+    // takes a click at once.
+    bool offersAClick(stage::Point point);
     void move(stage::Point point);
     void click(stage::Point point);
     void drag(stage::Point from, stage::Point to);
     // X key names, as "dead_acute" or "ctrl+a".
     void keys(const QStringList& names);
+    // Holds a key down for as long as the keyboard takes to send it again several times.
+    void holdKey(const QString& name);
     // What the window manager sends when the window's close button is pressed.
     void close();
     QColor colorAt(stage::Point point);
@@ -57,12 +65,17 @@ private:
     QPoint onScreen(stage::Point point);
     QStringList moveTo(stage::Point point);
     QColor screenPixel(QPoint point) const;
+    QByteArray pointerShape();
+
+    xcb_connection_t* display_ = nullptr; // for the pointer's shape
+    QByteArray restingPointer_;
 
     xcb_connection_t* overhearing_ = nullptr;
     std::optional<bool> askedForFullScreen_;
     QTemporaryDir home_;
     QProcess server_;
     QProcess program_;
+    QString programName_ = "unit4";
     QProcessEnvironment environment_;
     QString window_;
     QRect geometry_;

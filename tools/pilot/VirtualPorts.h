@@ -76,6 +76,7 @@ public:
 class VirtualDebugOutput : public stage::DebugOutput {
 public:
     std::vector<std::string> lines;
+    bool toTerminal = false; // whether the pilot writes them to its standard error too
 
     void write(const std::string& line) override { lines.push_back(line); }
 };

@@ -29,10 +29,10 @@ int main(int argc, char** argv) {
     const tools::Headless qt;
     try {
         tools::Pilot pilot(readSettings({argv + 1, argv + argc}));
-        desktop::DebugStream debug(std::cerr);
         for (std::string line; std::getline(std::cin, line);) {
             if (!line.empty())
                 std::cout << tools::runCommand(pilot, line) << std::endl;
+            desktop::DebugStream debug(std::cerr, pilot.debug.toTerminal);
             for (const std::string& written : std::exchange(pilot.debug.lines, {}))
                 debug.write(written);
         }

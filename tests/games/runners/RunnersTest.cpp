@@ -197,10 +197,10 @@ TEST_F(RunnerTest, EachRunnerRemembersItsOwnSoundSwitch) {
     EXPECT_EQ(pilot.stage().mixer().volume, 1);
 }
 
-// Full screen belongs to the game: the window comes back to its size when the game ends or its page is left, however
-// that happens, and Escape or F11 takes it out at once and does nothing else. The screen button works before, during
-// and after a game.
-TEST_F(RunnerTest, FullScreenEndsWithTheGameAndThePageAndEscapeOrF11EndsIt) {
+// The screen button switches full screen on and off, before, during and after a game. Nothing that the page does
+// switches it back, neither the game's end nor leaving the page, however that happens: only the button, or Escape or
+// F11 as the window's own keys, which then do nothing else.
+TEST_F(RunnerTest, FullScreenStaysUntilTheScreenButtonOrEscapeOrF11EndsIt) {
     const auto gameOver = [this] {
         pilot.click("exitGame");
         pilot.runUntil([this] { return pilot.find("btn_p1") != nullptr; });
@@ -208,47 +208,52 @@ TEST_F(RunnerTest, FullScreenEndsWithTheGameAndThePageAndEscapeOrF11EndsIt) {
     struct Way {
         const char* name;
         bool started;
-        std::function<void()> end;
-        std::function<bool()> stillSo; // what the way out leaves as it was
+        std::function<void()> act;
+        bool staysFull;
+        std::function<bool()> stillSo; // what the key leaves as it was
     };
     const std::vector<Way> ways{
-        {"Escape on the start face", false, [this] { pilot.key(Key::escape); },
-         [this] { return dynamic_cast<games::ArcadeGame&>(*pilot.document()).waiting(); }},
-        {"F11 in a game", true, [this] { pilot.key(Key::f11); }, [this] { return node("hero").enabled; }},
-        {"the exit button", true, [this] { pilot.click("exitGame"); }, [] { return true; }},
-        {"the lives running out", true, [this] { pilot.runUntil([this] { return over(); }, 100); },
+        {"the exit button", true, [this] { pilot.click("exitGame"); }, true, [] { return true; }},
+        {"the lives running out", true, [this] { pilot.runUntil([this] { return over(); }, 100); }, true,
          [] { return true; }},
         {"the page bar after the game", true,
          [&] {
              gameOver();
-             pilot.click("btn_screen");
-             EXPECT_TRUE(pilot.window.fullScreen());
              pilot.click("btn_p1");
              pilot.runUntil([this] { return pilot.documentPath() == "U4/L2P1"; }, 5);
          },
-         [] { return true; }},
+         true, [] { return true; }},
         {"the page moving on by itself", true,
          [&] {
              gameOver();
-             pilot.click("btn_screen");
-             EXPECT_TRUE(pilot.window.fullScreen());
              pilot.runUntil([this] { return pilot.documentPath() == "U4/L2P8"; });
          },
-         [] { return true; }},
+         true, [] { return true; }},
+        {"the screen button after the game", true,
+         [&] {
+             gameOver();
+             pilot.click("btn_screen");
+         },
+         false, [] { return true; }},
+        {"Escape on the start face", false, [this] { pilot.key(Key::escape); }, false,
+         [this] { return dynamic_cast<games::ArcadeGame&>(*pilot.document()).waiting(); }},
+        {"F11 in a game", true, [this] { pilot.key(Key::f11); }, false, [this] { return node("hero").enabled; }},
     };
     for (const Way& way : ways) {
+        pilot.window.setFullScreen(false);
         open("U4/L2P7");
         if (way.started)
             pilot.click("btn_start");
         pilot.click("btn_screen");
         ASSERT_TRUE(pilot.window.fullScreen()) << way.name;
-        way.end();
-        EXPECT_FALSE(pilot.window.fullScreen()) << way.name;
+        way.act();
+        EXPECT_EQ(pilot.window.fullScreen(), way.staysFull) << way.name;
         EXPECT_TRUE(way.stillSo()) << way.name;
     }
 }
 
-// Escape takes the window out of full screen before anything on show hears it: a message stays until a later press.
+// Escape takes the window out of full screen before anything on show hears it: a message stays until a later press,
+// also while the key is held down and the keyboard sends it again and again.
 TEST_F(RunnerTest, InFullScreenEscapeFirstLeavesItAndLeavesAMessageOnShow) {
     pilot.wire().treat("registraTiempo", Wire::Fate::lost());
     open("U4/L5P7");
@@ -257,9 +262,11 @@ TEST_F(RunnerTest, InFullScreenEscapeFirstLeavesItAndLeavesAMessageOnShow) {
     pilot.run(20);
     ASSERT_EQ(pilot.frameOf("loader.popMensajes"), 4);
     pilot.window.setFullScreen(true);
-    pilot.key(Key::escape);
+    pilot.holdKey(Key::escape, 5);
     EXPECT_FALSE(pilot.window.fullScreen());
     EXPECT_EQ(pilot.frameOf("loader.popMensajes"), 4);
+    pilot.key(Key::escape);
+    EXPECT_NE(pilot.frameOf("loader.popMensajes"), 4);
 }
 
 class SkiRunner : public RunnerTest {
