@@ -112,7 +112,13 @@ void RealWindow::start() {
     program_.setProcessEnvironment(environment_);
     program_.setWorkingDirectory(home_.path());
     program_.start(QCoreApplication::applicationDirPath() + '/' + programName_, {});
-    waitFor("the window", [this] { return screenPixel({kScreen.width() / 3, kScreen.height() / 3}) != Qt::black; });
+    waitFor("the window", [this] {
+        // A program that has ended will show nothing: say why at once, in its own words.
+        if (program_.state() == QProcess::NotRunning)
+            throw std::runtime_error("the program ended before its window showed anything: " +
+                                     program_.readAllStandardError().toStdString());
+        return screenPixel({kScreen.width() / 3, kScreen.height() / 3}) != Qt::black;
+    });
 }
 
 QString RealWindow::run(const QString& program, const QStringList& arguments) const {
