@@ -45,14 +45,16 @@ bool aside(const stage::Node& node) {
     return false;
 }
 
-// The praise heard, and seen in words, pictures and faces, while a page was on show.
+// The praise heard, and seen in words, pictures and faces, while a page was on show. Without `inWords`, only its
+// sounds, pictures and faces count.
 struct Witness {
+    bool inWords = true;
     std::set<std::string> heard;
     std::set<std::string> seen;
 
     void take(Pilot& pilot) {
         for (const stage::Sound& sound : pilot.heard()) {
-            if (praises(sound.text))
+            if (inWords && praises(sound.text))
                 heard.insert(sound.text);
             if (tools::Praise::sounds.contains(sound.name))
                 heard.insert(sound.name);
@@ -60,7 +62,8 @@ struct Witness {
         pilot.stage().root().visit([this](stage::Node& node) {
             if (!seenAt(node) || aside(node))
                 return;
-            if (const auto* field = dynamic_cast<const stage::TextField*>(&node); field && praises(field->shownText()))
+            if (const auto* field = dynamic_cast<const stage::TextField*>(&node);
+                inWords && field != nullptr && praises(field->shownText()))
                 seen.insert(field->shownText());
             if (tools::Praise::props.contains(node.name))
                 seen.insert(node.name);
@@ -130,34 +133,18 @@ TEST(Praising, AQuizsGoodbyeCheersNobodyAfterNoRightAnswer) {
                              "U4/evaluacion6", "U4/evaluacion7", "U4/evaluacion8", "POSTTEST/first_evaluation_5"}) {
         Pilot pilot;
         pilot.open(path);
-        std::set<std::string> seen;
+        Witness goodbye;
+        goodbye.inWords = false; // its words are held by the content check
         pilot.afterStep = [&] {
             const stage::Clip* quiz = pilot.document();
-            if (quiz == nullptr || quiz->currentFrame() < quiz->frameOf("salida"))
-                return;
-            for (const stage::Sound& sound : pilot.heard()) {
-                if (tools::Praise::sounds.contains(sound.name))
-                    seen.insert(sound.name);
-            }
-            pilot.stage().root().visit([&](stage::Node& node) {
-                if (!seenAt(node))
-                    return;
-                if (tools::Praise::props.contains(node.name))
-                    seen.insert(node.name);
-                PictureNames drawn;
-                node.draw(drawn);
-                for (const std::string& name : drawn.names) {
-                    if (tools::Praise::pictures.contains(name))
-                        seen.insert(name);
-                    if (const auto* figure = node.holder<scenery::Figure>(); figure && name == tools::Praise::cheer)
-                        seen.insert("a cheer from " + figure->path());
-                }
-            });
+            if (quiz != nullptr && quiz->currentFrame() >= quiz->frameOf("salida"))
+                goodbye.take(pilot);
         };
         tools::solve(pilot, 30);
         pilot.afterStep = [] {};
         EXPECT_EQ(pilot.document(), nullptr) << path;
-        EXPECT_THAT(seen, testing::IsEmpty()) << path;
+        EXPECT_THAT(goodbye.heard, testing::IsEmpty()) << path;
+        EXPECT_THAT(goodbye.seen, testing::IsEmpty()) << path;
     }
 }
 
