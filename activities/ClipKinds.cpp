@@ -12,19 +12,24 @@ namespace {
 using scenery::Builder;
 using scenery::Data;
 
-// How often each list of takes has been shown, by its place in the content: all uses of a widget share their turn.
-using Turns = std::map<std::string, std::size_t>;
+} // namespace
 
-// While `startPraise` starts the praise of a thing found again, what comes on stage in it says what it said last.
-bool saidAgain = false;
+struct Praise::Turns {
+    // How often each list of takes has been shown, by its place in the content: all uses of a widget share their turn.
+    std::map<std::string, std::size_t> shown;
+    // While the praise of a thing found again is started, what comes on stage in it says what it said last.
+    bool again = false;
+};
 
-Builder::ClipFactory readInTurn(const Data& prop, const Builder& builder, const std::shared_ptr<Turns>& turns) {
+namespace {
+
+Builder::ClipFactory readInTurn(const Data& prop, const Builder& builder, const std::shared_ptr<Praise::Turns>& turns) {
     std::vector<stage::Placement> takes = builder.placements(prop["takes"]);
     if (takes.empty())
         prop.fail("there must be at least one take");
     return [takes = std::move(takes), turns, place = prop.where()] {
-        std::size_t& shown = (*turns)[place];
-        if (!saidAgain || shown == 0)
+        std::size_t& shown = turns->shown[place];
+        if (!turns->again || shown == 0)
             ++shown;
         auto clip = std::make_unique<stage::Clip>();
         clip->place(takes[(shown - 1) % takes.size()]);
@@ -34,7 +39,7 @@ Builder::ClipFactory readInTurn(const Data& prop, const Builder& builder, const 
 
 } // namespace
 
-void defineClipKinds(Builder& builder, pages::LessonPage& page) {
+Praise defineClipKinds(Builder& builder, pages::LessonPage& page) {
     builder.defineClip("feedbackBien", [&page](const Data& prop) -> Builder::ClipFactory {
         return [&page, end = prop.integer("end", kFeedbackBienEnd)] { return feedbackBien(page, end); };
     });
@@ -48,15 +53,15 @@ void defineClipKinds(Builder& builder, pages::LessonPage& page) {
         return [count = prop["count"].integer()] { return std::make_unique<RewardDisplay>(count); };
     });
     builder.defineClip("VoiceClip", [&builder](const Data& prop) { return VoiceClip::read(prop, builder); });
-    builder.defineClip("InTurn", [&builder, turns = std::make_shared<Turns>()](const Data& prop) {
-        return readInTurn(prop, builder, turns);
-    });
+    auto turns = std::make_shared<Praise::Turns>();
+    builder.defineClip("InTurn", [&builder, turns](const Data& prop) { return readInTurn(prop, builder, turns); });
+    return Praise(std::move(turns));
 }
 
-void startPraise(const stage::Node& page, std::string_view name, bool foundAgain) {
-    saidAgain = foundAgain;
+void Praise::start(const stage::Node& page, std::string_view name, bool foundAgain) const {
+    turns_->again = foundAgain;
     startClip(page, name);
-    saidAgain = false;
+    turns_->again = false;
 }
 
 } // namespace activities

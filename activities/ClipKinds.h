@@ -8,18 +8,30 @@
 //   RewardDisplay   `count`: the most that it shows
 //   VoiceClip       see VoiceClip.h
 //   InTurn          shows the next of its `takes` each time it comes on stage, so that praise varies; in praise of a
-//                   thing found again (`startPraise`), it shows the take it showed last
+//                   thing found again (`Praise::start`), it shows the take it showed last
 #pragma once
 
 #include "pages/frame/LessonPage.h"
 
 namespace activities {
 
-// For a page's constructor, before it stages its scenes.
-void defineClipKinds(scenery::Builder& builder, pages::LessonPage& page);
+// Starts a page's praise, whose `InTurn` takes vary from one praise to the next.
+class Praise {
+public:
+    // Plays it from frame 2, as `startClip` does. For a thing found again its praise comes again in the words that the
+    // last praise said, since nothing new was found.
+    void start(const stage::Node& page, std::string_view name, bool foundAgain) const;
 
-// Plays it from frame 2, as `startClip` does. For a thing found again its praise comes again in the words that the last
-// praise said, since nothing new was found.
-void startPraise(const stage::Node& page, std::string_view name, bool foundAgain);
+    struct Turns;
+
+private:
+    friend Praise defineClipKinds(scenery::Builder& builder, pages::LessonPage& page);
+    explicit Praise(std::shared_ptr<Turns> turns) : turns_(std::move(turns)) {}
+
+    std::shared_ptr<Turns> turns_;
+};
+
+// For a page's constructor, before it stages its scenes. What it gives starts the page's praise.
+Praise defineClipKinds(scenery::Builder& builder, pages::LessonPage& page);
 
 } // namespace activities

@@ -19,7 +19,7 @@ OptionClip::Actions FeedbackQuestionPage::actionsOf(const Question& question, co
         return {.chosen = [this] { startClip(*this, "respuestaMal_mc"); }};
     return {.chosen = [this, praised = std::make_shared<bool>(false)] {
         closeQuestion();
-        startPraise(*this, "respuestaBien_mc", std::exchange(*praised, true));
+        praise().start(*this, "respuestaBien_mc", std::exchange(*praised, true));
     }};
 }
 

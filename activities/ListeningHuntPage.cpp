@@ -79,7 +79,7 @@ OptionClip::Actions ListeningHuntPage::actionsOf(const Question& question, const
         return {.chosen = [this] { startClip(*this, "audio_mal"); }};
     return {.chosen = [this, word] {
         const auto* shown = find<Clip>(wordClips_.at(word));
-        startPraise(*this, "audio_bien", shown != nullptr && shown->currentFrame() == kWordShown);
+        praise().start(*this, "audio_bien", shown != nullptr && shown->currentFrame() == kWordShown);
         setClip(*this, wordClips_.at(word), kWordShown);
     }};
 }

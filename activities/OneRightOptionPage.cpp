@@ -40,7 +40,7 @@ OptionClip::Actions OneRightOptionPage::actionsOf(const Question& question, cons
 
 void OneRightOptionPage::acceptAnswer(bool again) {
     closeQuestion();
-    startPraise(*this, "loc_buena", again);
+    praise().start(*this, "loc_buena", again);
     if (Node* wrong = find("alternativaMala"))
         wrong->visible = false;
     if (Node* heard = find("frase"))

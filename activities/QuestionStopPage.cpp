@@ -16,9 +16,9 @@ QuestionStopPage::QuestionStopPage(const shell::DocumentSource& source)
 }
 
 QuestionStopPage::QuestionStopPage(const shell::DocumentSource& source, const std::vector<Question::Frames>& frames)
-    : LessonPage(source), rightParts_(readAnswerParts(source.data.find("answerParts").find("right"))),
+    : LessonPage(source), praise_(defineClipKinds(builder(), *this)),
+      rightParts_(readAnswerParts(source.data.find("answerParts").find("right"))),
       wrongParts_(readAnswerParts(source.data.find("answerParts").find("wrong"))) {
-    defineClipKinds(builder(), *this);
     builder().defineClip("Earned", [this] { return earnedOnly(answeredLastPassed()); });
     int lastTaken = setupFrame();
     for (const Data& entry : source.data["questions"].items(frames.size())) {

@@ -15,6 +15,7 @@
 // that the page has passed answered by the pupil.
 #pragma once
 
+#include "activities/ClipKinds.h"
 #include "activities/OptionClip.h"
 #include "activities/Question.h"
 #include "pages/frame/LessonPage.h"
@@ -40,6 +41,7 @@ protected:
     bool standsAt(const Question& question) const { return question.frames.open.contains(currentFrame()); }
     // The pupil has answered the question on show: it takes no new answers, and has earned what follows it.
     void closeQuestion();
+    const Praise& praise() const { return praise_; }
 
 private:
     struct AnswerParts {
@@ -58,6 +60,7 @@ private:
     bool answeredLastPassed() const;
     bool passed(const Question& question) const;
 
+    Praise praise_;
     std::vector<Question> questions_;
     std::set<int> answered_; // by number, since the page last came to each
     AnswerParts rightParts_;

@@ -9,10 +9,10 @@ void setShown(stage::Node& node, bool shown) {
     node.alpha = shown ? 1 : 0;
 }
 
-GamePage::GamePage(const shell::DocumentSource& source) : LessonPage(source) {
+GamePage::GamePage(const shell::DocumentSource& source)
+    : LessonPage(source), praise_(activities::defineClipKinds(builder(), *this)) {
     if (barFrame() == setupFrame())
         source.data["frames"].fail("a game page needs a `bar` frame after its game");
-    activities::defineClipKinds(builder(), *this);
 }
 
 void GamePage::placeExit(stage::FrameSpan span, stage::Script chaoGame) {

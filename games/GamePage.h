@@ -7,6 +7,7 @@
 // clip) must stand only on the game's frames: then it is gone once the game has ended, and cannot pull the page back.
 #pragma once
 
+#include "activities/ClipKinds.h"
 #include "pages/frame/LessonPage.h"
 
 #include <functional>
@@ -47,6 +48,11 @@ protected:
 
     // The frame of a closing label, which must lie after the game's last frame and no later than the page bar's.
     int closingFrame(const scenery::Data& file, const std::string& label, int lastGameFrame) const;
+
+    const activities::Praise& praise() const { return praise_; }
+
+private:
+    activities::Praise praise_;
 };
 
 } // namespace games

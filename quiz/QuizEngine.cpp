@@ -22,7 +22,6 @@ constexpr double kDoubleClickMs = 500;
 // Frames of the host's figure.
 constexpr int kConsoling = 3;
 constexpr int kCheering = 5;
-constexpr double kDimmed = 0.35;
 
 std::string label(const char* word, std::size_t index) {
     return word + std::to_string(index + 1);
@@ -135,7 +134,7 @@ void QuizEngine::start() {
     stage::Node& home = get("btnUnload");
     home.on(stage::Event::click, [this] { unloader(); });
     // While the answers are being sent, home stands dim, and `unloader` refuses its click.
-    home.on(stage::Event::frame, [this, &home] { home.alpha = mayBeLeft() ? 1 : kDimmed; });
+    home.on(stage::Event::frame, [this, &home] { showWayOut(home, mayBeLeft()); });
     const Chronometer& chronometer = chronometer_.emplace(stage().ports().clock);
     module_ = shell().context();
 

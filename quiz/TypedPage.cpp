@@ -10,8 +10,8 @@ namespace quiz {
 
 using scenery::Data;
 
-TypedPage::TypedPage(const shell::DocumentSource& source) : LessonPage(source) {
-    activities::defineClipKinds(builder(), *this);
+TypedPage::TypedPage(const shell::DocumentSource& source)
+    : LessonPage(source), praise_(activities::defineClipKinds(builder(), *this)) {
     pages::defineVideoClips(builder(), *this);
     defineSentence(builder());
     stageScenes(source.data);
@@ -68,7 +68,7 @@ void TypedPage::presionado() {
     case TypedAnswerCheck::Outcome::right:
         check->close(*this);
         // Checked again, a right answer is praised again in the same words: nothing new was found.
-        return activities::startPraise(*this, "respuestaBien_mc", !answered_.insert(currentFrame()).second);
+        return praise_.start(*this, "respuestaBien_mc", !answered_.insert(currentFrame()).second);
     case TypedAnswerCheck::Outcome::wrong: return get<Clip>("respuestaMal_mc").restart();
     }
 }

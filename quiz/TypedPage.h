@@ -7,6 +7,7 @@
 //              TypedAnswerCheck.h lists
 #pragma once
 
+#include "activities/ClipKinds.h"
 #include "pages/frame/LessonPage.h"
 #include "quiz/TypedAnswerCheck.h"
 
@@ -28,6 +29,7 @@ private:
     void addQuestions(const scenery::Data& data, stage::FrameSpan asking);
     void presionado();
 
+    activities::Praise praise_;
     std::map<int, TypedAnswerCheck> checks_; // by wait point
     std::set<int> answered_;                 // by wait point, since the page last came to each
 };

@@ -7,7 +7,6 @@ namespace shell {
 namespace {
 
 constexpr std::size_t kSlotIndex = 1; // above the scene's backdrop, below all the rest of it
-constexpr double kDimmed = 0.35;
 
 } // namespace
 
@@ -30,11 +29,8 @@ void MovieHost::enter() {
     exit.on(stage::Event::click, [this] { shell_.leave(); });
     // While the document may not be left, its exit stands dim, and a click on it does nothing: it still takes the
     // click, which would otherwise reach whatever of the document lies beneath.
-    exit.on(stage::Event::frame, [this, &exit] {
-        const bool open = shell_.wayOut() != CourseShell::WayOut::refused;
-        exit.handCursor = open;
-        exit.alpha = open ? 1 : kDimmed;
-    });
+    exit.on(stage::Event::frame,
+            [this, &exit] { ActivityDocument::showWayOut(exit, shell_.wayOut() != CourseShell::WayOut::refused); });
     verificaAvanceConexionAPP();
     shell_.stop();
 }

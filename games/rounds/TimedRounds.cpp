@@ -136,7 +136,7 @@ void TimedRounds::finish(const Round& round) {
 
 // A round won again while its win plays starts the win again, with the same praise.
 void TimedRounds::win() {
-    activities::startPraise(*this, "bien_mc", isPlaying("bien_mc"));
+    praise().start(*this, "bien_mc", isPlaying("bien_mc"));
 }
 
 void TimedRounds::fail() {

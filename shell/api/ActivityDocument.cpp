@@ -8,6 +8,12 @@ ActivityDocument::ActivityDocument(const DocumentSource& source, int frames)
         setLabel(label, readFrame(frame));
 }
 
+void ActivityDocument::showWayOut(stage::Node& button, bool open) {
+    constexpr double kDimmed = 0.35;
+    button.handCursor = open;
+    button.alpha = open ? 1 : kDimmed;
+}
+
 int ActivityDocument::readFrame(const scenery::Data& number) const {
     const int frame = number.integer();
     if (frame < 1 || frame > totalFrames())

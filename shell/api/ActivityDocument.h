@@ -19,6 +19,9 @@ public:
     const std::string& documentPath() const { return path_; }
     // False while it holds work that the platform has not yet been sent and that leaving would lose.
     virtual bool mayBeLeft() const { return true; }
+    // A way out, the host's exit or a document's home, as it stands while leaving is `open` or not: a closed one is
+    // dim and shows no pointing hand, and still takes its click, which does nothing.
+    static void showWayOut(stage::Node& button, bool open);
 
 protected:
     // Reads the file's `labels`.

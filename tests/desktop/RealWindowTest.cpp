@@ -207,7 +207,7 @@ TEST(RealWindow, NoWayOutLosesAQuizsAnswersAndTheTerminalStaysQuiet) {
         GTEST_SKIP() << *taken;
     std::optional<tools::StandinProcess> platform(std::in_place, tools::RealWindow::platformPort());
     Twins twins;
-    twins.window.setVariable("UNIT4_DEBUG", "1"); // the program reads no variable of its environment
+    twins.window.setVariable("UNIT4_DEBUG", "1"); // no variable of its environment turns it on
     twins.window.start();
     twins.window.resize({980, 560}); // the colors of thin rims agree only at the pilot's own size
     twins.logIn();
