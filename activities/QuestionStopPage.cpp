@@ -71,10 +71,9 @@ void QuestionStopPage::stageQuestion(const Question& question, const Data& layou
     onFrame(open.to + 1, [this] { enableOptions(false); });
 }
 
-// A right option found already may be clicked again, and plays again; it counts nothing new.
+// Every option still takes its clicks until the page leaves the wait point: a right one found already plays again and
+// counts nothing new, and a wrong one plays its verdict beside the praise.
 void QuestionStopPage::closeQuestion() {
-    for (OptionClip* option : all<OptionClip>())
-        option->enabled = option->enabled && option->right() && option->tried();
     for (const Question& question : questions_) {
         if (standsAt(question))
             answered_.insert(question.number);

@@ -39,7 +39,7 @@ protected:
 
     const std::vector<Question>& questions() const { return questions_; }
     bool standsAt(const Question& question) const { return question.frames.open.contains(currentFrame()); }
-    // The pupil has answered the question on show: it takes no new answers, and has earned what follows it.
+    // The pupil has answered the question on show, and has earned what follows it.
     void closeQuestion();
     const Praise& praise() const { return praise_; }
 

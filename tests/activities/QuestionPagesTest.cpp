@@ -120,6 +120,30 @@ TEST_P(QuestionPage, PraiseComesInFrontOfATryAgainThatPlaysOnToItsEnd) {
     EXPECT_THAT(verdictsOnShow(pupil), IsEmpty()) << "a verdict at rest shows nothing";
 }
 
+// A wrong option clicked while the right answer is praised starts its own verdict beside the praise, in front of it,
+// and the page still moves on once, when the praise ends.
+TEST(QuestionPages, AWrongClickDuringThePraiseStartsTryAgainBesideIt) {
+    for (const char* path : {"U4/L5P4", "U4/L7P4", "U4/L1P6", "U4/L3P6", "U4/L4P6", "U4/L7P6"}) {
+        SCOPED_TRACE(path);
+        Answering pupil(path);
+        pupil.awaitQuestion();
+        const int wait = pupil.frame();
+        pupil.choose(kRight);
+        pupil.runFrames(3);
+        ASSERT_TRUE(pupil.options(kWrong).front()->enabled);
+        pupil.choose(kWrong);
+        pupil.runUntil([&] { return verdictsOnShow(pupil).size() == 2; }, 1);
+        const std::vector<std::string> shown = verdictsOnShow(pupil);
+        ASSERT_EQ(shown.size(), 2) << testing::PrintToString(shown);
+        EXPECT_THAT((std::set<std::string>{"Try again!", "Look again!", "One more try!", "Keep trying!"}),
+                    Contains(shown.back()));
+        EXPECT_THAT(faultsWhile(pupil, 3), IsEmpty());
+        EXPECT_GT(pupil.frame(), wait);
+        pupil.awaitQuestion();
+        EXPECT_NE(pupil.frame(), wait) << "the wrong verdict's end took the page back";
+    }
+}
+
 TEST_P(QuestionPage, IsSolvedAfterRandomClicks) {
     Answering pupil(GetParam());
     flail(pupil, 300, 7);
